@@ -83,7 +83,7 @@ void Field::JumpForward() {
 }
 
 void Field::TurnClockwise() {
-    walker_.Heading = walker_.Heading == East ? South : static_cast<std::uint8_t>(walker_.Heading - 1);
+    walker_.Heading = static_cast<std::uint8_t>(walker_.Heading == East ? South : walker_.Heading - 1);
     if (view_) {
         view_->ShowSpritePicture(WalkerPicture(walker_.Heading));
         view_->RepaintSprite();

@@ -23,6 +23,7 @@ std::optional<std::int32_t> ParseHex(std::string_view digits) {
 }  // namespace
 
 std::optional<std::int32_t> ParseInteger(std::string_view text) {
+    while (!text.empty() && text[0] == ' ') text.remove_prefix(1);
     if (text.empty()) return std::nullopt;
     if (text[0] == '$') return ParseHex(text.substr(1));
     if (text[0] == 'X' || text[0] == 'x') return ParseHex(text.substr(1));

@@ -8,7 +8,7 @@
 namespace tarvo {
 
 // The one conversion of text to a whole number used wherever a pupil or a file gives one:
-// an optional sign and decimal digits within the signed 32-bit range, or, without a sign,
+// blanks in front are skipped, then an optional sign and decimal digits within the signed 32-bit range, or, without a sign,
 // one to eight hexadecimal digits after "$", "X" or "0X" (either case), taken as 32 bits.
 std::optional<std::int32_t> ParseInteger(std::string_view text);
 

@@ -8,7 +8,7 @@
 
 namespace tarvo {
 
-enum class Outcome { Finished, NestingLimit, Stopped, Crashed, Error, Rejected };
+enum class Outcome { Finished, NestingLimitReached, Stopped, Crashed, Error, Rejected };
 
 const char* OutcomeName(Outcome outcome);  // "finished", "nesting-limit", ...
 

@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <QElapsedTimer>
+#include <QMetaObject>
+
+#include "language/Interpreter.h"
+
+class QPlainTextEdit;
+
+namespace tarvo {
+
+// The editor's logical lines (a wrapped line is one line) as single-byte text.
+std::vector<std::string> EditorLines(const QPlainTextEdit& editor);
+
+// How a run lives inside the window: procedure bodies come from the editor as it is now,
+// and between commands the window keeps handling its events, also while it waits.
+class DesktopHost : public InterpreterHost {
+public:
+    explicit DesktopHost(const QPlainTextEdit& editor);
+    ~DesktopHost() override;
+    DesktopHost(const DesktopHost&) = delete;
+    DesktopHost& operator=(const DesktopHost&) = delete;
+
+    int EditorLineCount() const override;
+    std::string EditorLine(int index) const override;
+    std::uint64_t EditorRevision() const override { return revision_; }
+    void Yield(int pauseMs) override;
+    void Idle() override;
+
+private:
+    const QPlainTextEdit& editor_;
+    std::uint64_t revision_ = 0;
+    QMetaObject::Connection watch_;
+    QElapsedTimer sinceEvents_;
+};
+
+}  // namespace tarvo

@@ -1,0 +1,84 @@
+#include "runner/Report.h"
+
+#include <cstdio>
+#include <ostream>
+
+namespace tarvo {
+
+namespace {
+
+const char* const kHeadingNames[4] = {"East", "North", "West", "South"};
+const char kWalkerMarks[4] = {'>', '^', '<', 'v'};
+
+std::string JsonString(const std::string& text) {
+    std::string out = "\"";
+    for (char c : Latin1ToUtf8(text)) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    char escaped[8];
+                    std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+                    out += escaped;
+                } else {
+                    out += c;
+                }
+        }
+    }
+    return out + "\"";
+}
+
+}  // namespace
+
+std::string Latin1ToUtf8(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (unsigned char c : text) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+void WriteJson(std::ostream& out, const RunReport& r, bool withFile) {
+    const Walker& w = r.field.GetWalker();
+    out << "{";
+    if (withFile) out << "\"file\": " << JsonString(r.file) << ", ";
+    out << "\"outcome\": \"" << r.outcome << "\", \"message\": " << JsonString(r.message) << ", \"x\": "
+        << int(w.X) << ", \"y\": " << int(w.Y) << ", \"heading\": " << int(w.Heading) << ", \"trail\": [";
+    for (int y = 0; y < FieldRows; ++y) {
+        out << (y ? ", \"" : "\"");
+        for (int x = 0; x < FieldColumns; ++x) out << (r.field.Marked(x, y) ? '1' : '0');
+        out << '"';
+    }
+    out << "], \"pauses\": " << r.pauses << ", \"crashes\": " << r.crashes << "}\n";
+}
+
+void WriteSummary(std::ostream& out, const RunReport& r) {
+    const Walker& w = r.field.GetWalker();
+    out << "outcome:  " << r.outcome << "\n"
+        << "message:  " << Latin1ToUtf8(r.message) << "\n"
+        << "position: " << int(w.X) << "," << int(w.Y) << " facing " << kHeadingNames[w.Heading] << "\n"
+        << "pauses:   " << r.pauses << "   crashes: " << r.crashes << "\n";
+    const std::string border = "+" + std::string(FieldColumns, '-') + "+\n";
+    out << border;
+    for (int y = 0; y < FieldRows; ++y) {
+        out << '|';
+        for (int x = 0; x < FieldColumns; ++x) {
+            if (x == w.X && y == w.Y) out << kWalkerMarks[w.Heading];
+            else out << (r.field.Marked(x, y) ? '#' : '.');
+        }
+        out << "|\n";
+    }
+    out << border;
+}
+
+}  // namespace tarvo
