@@ -1,0 +1,48 @@
+#pragma once
+#include <cstddef>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace tarvo {
+
+// A value is read as at most this many characters, whatever the file holds.
+constexpr std::size_t MaxIniValueLength = 2047;
+
+// A write that the file system refused: "Unable to write to %s" with the file's path.
+class IniWriteError : public std::runtime_error {
+public:
+    explicit IniWriteError(const std::string& path);
+};
+
+// One INI file as it stood when it was read. Section and key names are compared without
+// regard to ASCII letter case; values are the rest of the line after the first "=", without
+// the blanks and tabs around them, kept byte for byte (no quotes removed, no escapes, no
+// continuation lines). A file that is missing or cannot be read is an empty file.
+class IniFile {
+public:
+    explicit IniFile(const std::string& path);
+    ~IniFile();
+    IniFile(const IniFile&) = delete;
+    IniFile& operator=(const IniFile&) = delete;
+
+    bool Exists() const;
+    bool HasKey(const std::string& section, const std::string& key) const;
+    std::string ReadString(const std::string& section, const std::string& key,
+                           const std::string& defaultValue = "") const;
+    // Replaces or adds the key (and its section) and writes the whole file at once, keeping
+    // comments, the order of the other keys and the file's line ends.
+    void WriteString(const std::string& section, const std::string& key, const std::string& value);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// Each call opens the file anew and keeps nothing.
+std::string IniReadString(const std::string& path, const std::string& section, const std::string& key,
+                          const std::string& defaultValue = "");
+void IniWriteString(const std::string& path, const std::string& section, const std::string& key,
+                    const std::string& value);
+
+}  // namespace tarvo
