@@ -140,7 +140,9 @@ def wah_wah(n):
             local = t - start
             if 0 <= local < length:
                 last = length > 1.0
-                vibrato = 0.03 * math.sin(2 * math.pi * 5 * local) * min(1.0, local / 0.4) if last else 0
+                vibrato = 0.0
+                if last:  # a slowly widening vibrato on the long note
+                    vibrato = 0.03 * math.sin(2 * math.pi * 5 * local) * min(1.0, local / 0.4)
                 sag = 1 - 0.05 * local / length if last else 1
                 # The "wah": the tone opens and closes like a plunger mute.
                 mute = math.sin(math.pi * min(1.0, local / length)) ** 0.6
