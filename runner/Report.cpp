@@ -59,15 +59,28 @@ void WriteJson(std::ostream& out, const RunReport& r, bool withFile) {
         for (int x = 0; x < FieldColumns; ++x) out << (r.field.Marked(x, y) ? '1' : '0');
         out << '"';
     }
-    out << "], \"pauses\": " << r.pauses << ", \"crashes\": " << r.crashes << "}\n";
+    out << "], \"pauses\": " << r.pauses << ", \"crashes\": " << r.crashes;
+    if (r.comparison) {
+        const Comparison& c = *r.comparison;
+        out << ", \"same_as_reference\": " << (c.All() ? "true" : "false") << ", \"same_trail\": "
+            << (c.sameTrail ? "true" : "false") << ", \"same_position\": " << (c.samePosition ? "true" : "false")
+            << ", \"same_heading\": " << (c.sameHeading ? "true" : "false");
+    }
+    out << "}\n";
 }
 
 void WriteSummary(std::ostream& out, const RunReport& r) {
     const Walker& w = r.field.GetWalker();
-    out << "outcome:  " << r.outcome << "\n"
+    out << "program:  " << Latin1ToUtf8(r.file) << "\n"
+        << "outcome:  " << r.outcome << "\n"
         << "message:  " << Latin1ToUtf8(r.message) << "\n"
         << "position: " << int(w.X) << "," << int(w.Y) << " facing " << kHeadingNames[w.Heading] << "\n"
         << "pauses:   " << r.pauses << "   crashes: " << r.crashes << "\n";
+    if (r.comparison) {
+        auto says = [](bool same) { return same ? "same" : "different"; };
+        out << "reference: trail " << says(r.comparison->sameTrail) << ", position " << says(r.comparison->samePosition)
+            << ", heading " << says(r.comparison->sameHeading) << "\n";
+    }
     const std::string border = "+" + std::string(FieldColumns, '-') + "+\n";
     out << border;
     for (int y = 0; y < FieldRows; ++y) {

@@ -1,10 +1,17 @@
 #pragma once
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 #include "field/Field.h"
 
 namespace tarvo {
+
+// Whether a program ended where a reference program ended.
+struct Comparison {
+    bool sameTrail, samePosition, sameHeading;
+    bool All() const { return sameTrail && samePosition && sameHeading; }
+};
 
 // How one program's run ended, as the runner reports it.
 struct RunReport {
@@ -14,6 +21,7 @@ struct RunReport {
     unsigned long pauses;
     unsigned long crashes;
     std::string file;
+    std::optional<Comparison> comparison = std::nullopt;
 };
 
 // Program and language texts are single-byte; reports are UTF-8.

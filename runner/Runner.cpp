@@ -12,83 +12,12 @@
 #include "editor/ProgramText.h"
 #include "language/RunControl.h"
 #include "localisation/Language.h"
+#include "runner/Options.h"
 #include "runner/Report.h"
 
 namespace tarvo {
 
 namespace {
-
-const char* const kUsage =
-    "usage: tarvo-run [--language FILE] [--start X,Y,H] [--max-pauses N] [--timeout SECONDS]\n"
-    "                 [--json] [--png FILE] [--svg FILE] PROGRAM";
-
-struct Options {
-    std::optional<std::string> language;
-    int startX = 0, startY = 0, startHeading = 0;
-    unsigned long maxPauses = 0;  // 0: no limit
-    double timeoutSeconds = 0;    // 0: no limit
-    bool json = false;
-    std::string png, svg;
-    std::vector<std::string> programs;
-};
-
-struct UsageError {
-    std::string text;
-};
-
-bool ParseWhole(const std::string& text, long min, long max, long& value) {
-    if (text.empty() || text.size() > 10) return false;
-    for (char c : text)
-        if (c < '0' || c > '9') return false;
-    value = std::stol(text);
-    return value >= min && value <= max;
-}
-
-void ParseStart(const std::string& text, Options& o) {
-    long v[3];
-    std::size_t from = 0;
-    for (int i = 0; i < 3; ++i) {
-        const std::size_t comma = i < 2 ? text.find(',', from) : text.size();
-        if (comma == std::string::npos) throw UsageError{"--start wants X,Y,H, got '" + text + "'"};
-        const long limits[3] = {FieldColumns - 1, FieldRows - 1, 3};
-        if (!ParseWhole(text.substr(from, comma - from), 0, limits[i], v[i]))
-            throw UsageError{"--start wants X 0..17, Y 0..21 and H 0..3, got '" + text + "'"};
-        from = comma + 1;
-    }
-    o.startX = static_cast<int>(v[0]);
-    o.startY = static_cast<int>(v[1]);
-    o.startHeading = static_cast<int>(v[2]);
-}
-
-Options ParseOptions(const std::vector<std::string>& args) {
-    Options o;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&]() -> const std::string& {
-            if (i + 1 >= args.size()) throw UsageError{a + " needs a value"};
-            return args[++i];
-        };
-        if (a == "--json") o.json = true;
-        else if (a == "--language") o.language = value();
-        else if (a == "--start") ParseStart(value(), o);
-        else if (a == "--png") o.png = value();
-        else if (a == "--svg") o.svg = value();
-        else if (a == "--max-pauses") {
-            long n = 0;
-            if (!ParseWhole(value(), 1, 2000000000L, n)) throw UsageError{"--max-pauses wants a whole number from 1"};
-            o.maxPauses = static_cast<unsigned long>(n);
-        } else if (a == "--timeout") {
-            const std::string& t = value();
-            char* end = nullptr;
-            o.timeoutSeconds = std::strtod(t.c_str(), &end);
-            if (t.empty() || *end != '\0' || !(o.timeoutSeconds > 0) || o.timeoutSeconds > 1e9)
-                throw UsageError{"--timeout wants a number of seconds above 0"};
-        } else if (a.size() > 1 && a[0] == '-') throw UsageError{"unknown option " + a};
-        else o.programs.push_back(a);
-    }
-    if (o.programs.size() != 1) throw UsageError{"give exactly one PROGRAM file"};
-    return o;
-}
 
 // Reads a whole file; refuses folders and anything that cannot be read to the end.
 bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& error) {
@@ -119,7 +48,7 @@ bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& err
 // Counts pauses instead of sleeping them; plays the part of the Stop button when asked to.
 class RunnerHost : public InterpreterHost {
 public:
-    RunnerHost(Session& session, const std::vector<std::string>& lines, const Options& o)
+    RunnerHost(Session& session, const std::vector<std::string>& lines, const RunnerOptions& o)
         : session_(session), lines_(lines), maxPauses_(o.maxPauses) {
         if (o.timeoutSeconds > 0)
             deadline_ = std::chrono::steady_clock::now() +
@@ -150,33 +79,143 @@ private:
     std::optional<std::chrono::steady_clock::time_point> deadline_;
 };
 
-bool LoadLanguage(const Options& o, const std::string& appFolder, Session& session, std::ostream& err) {
-    LanguageTexts texts;
-    if (o.language) {
-        std::string bytes, error;
-        if (!ReadFileBytes(*o.language, bytes, error)) {
-            err << "tarvo-run: " << error << "\n";
-            return false;
-        }
-        texts = ReadLanguageFile(*o.language);
-    } else {
-        texts = ReadLanguage(appFolder, 0);
-    }
-    ApplyToSession(session, texts);
-    return true;
-}
+struct Program {
+    std::string path;
+    std::vector<std::string> lines;
+};
 
-bool SavePictures(const Options& o, FieldPicture* picture, std::ostream& err) {
-    std::string error;
-    if (!o.png.empty() && !picture->SavePng(o.png, error)) {
-        err << "tarvo-run: " << error << "\n";
-        return false;
+// The end state of one run, kept for comparing with the reference.
+struct EndState {
+    decltype(Field::Trail) trail;
+    Walker walker;
+};
+
+class Runner {
+public:
+    Runner(const RunnerOptions& o, std::ostream& out, std::ostream& err, FieldPictureFactory pictures)
+        : o_(o), out_(out), err_(err), pictures_(pictures) {}
+
+    int Main(const std::string& appFolder) {
+        if ((!o_.png.empty() || !o_.svg.empty()) && !pictures_) return Refuse("this build draws no pictures");
+        if (!LoadLanguage(appFolder)) return 2;
+        std::vector<Program> programs;
+        for (const std::string& path : o_.programs)
+            if (!Load(path, programs)) return 2;
+        std::optional<Program> reference;
+        if (o_.compareTo) {
+            std::vector<Program> loaded;
+            if (!Load(*o_.compareTo, loaded)) return 2;
+            reference = loaded.front();
+            reference_ = Run(*reference, false, false).second;
+        }
+        const bool several = programs.size() > 1 || reference;
+        bool allGood = true;
+        for (const Program& program : programs) {
+            const auto [outcome, state] = Run(program, true, several);
+            allGood = allGood && outcome == Outcome::Finished && (!reference_ || Same(state).All());
+            if (failed_) return 2;
+        }
+        return allGood ? 0 : 1;
     }
-    if (!o.svg.empty() && !picture->SaveSvg(o.svg, error)) {
-        err << "tarvo-run: " << error << "\n";
-        return false;
+
+private:
+    int Refuse(const std::string& why) {
+        err_ << "tarvo-run: " << why << "\n";
+        return 2;
     }
-    return true;
+
+    bool LoadLanguage(const std::string& appFolder) {
+        if (!o_.language) {
+            texts_ = ReadLanguage(appFolder, 0);
+            return true;
+        }
+        std::string bytes, error;
+        if (!ReadFileBytes(*o_.language, bytes, error)) return Refuse(error) == 0;
+        texts_ = ReadLanguageFile(*o_.language);
+        return true;
+    }
+
+    bool Load(const std::string& path, std::vector<Program>& programs) {
+        std::string bytes, error;
+        if (!ReadFileBytes(path, bytes, error)) return Refuse(error) == 0;
+        programs.push_back({path, SplitProgramText(bytes)});
+        return true;
+    }
+
+    Comparison Same(const EndState& s) const {
+        const Walker& a = s.walker;
+        const Walker& b = reference_->walker;
+        return {s.trail == reference_->trail, a.X == b.X && a.Y == b.Y, a.Heading == b.Heading};
+    }
+
+    // Where a program's picture goes: the named file for one program, a file named after the
+    // program in the named folder for several.
+    std::string PicturePath(const std::string& target, bool labelled, const std::string& program,
+                            const char* extension) const {
+        if (!labelled) return target;
+        std::string name = program.substr(program.rfind('/') + 1);
+        const std::size_t dot = name.rfind('.');
+        if (dot != std::string::npos && dot > 0) name.resize(dot);
+        mkdir(target.c_str(), 0777);
+        return target + "/" + name + extension;
+    }
+
+    // Runs one program from the chosen start; reported programs are printed (labelled with
+    // their file name when there are several) and drawn, the reference is not.
+    std::pair<Outcome, EndState> Run(const Program& program, bool reported, bool labelled) {
+        Session session;
+        ApplyToSession(session, texts_);
+        std::unique_ptr<FieldPicture> picture(reported && (!o_.png.empty() || !o_.svg.empty()) ? pictures_() : nullptr);
+        if (picture) {
+            session.field.AttachView(&picture->View());
+            session.field.ResetField();
+        }
+        session.field.PlaceWalker(o_.startX, o_.startY, o_.startHeading);
+        if (picture) {
+            picture->View().ShowSpritePicture("IMG" + std::to_string(o_.startHeading));
+            picture->View().PlaceSprite(o_.startX, o_.startY, o_.startHeading);
+        }
+        RunnerHost host(session, program.lines, o_);
+        const RunResult result = Execute(session, host, program.lines);
+        const EndState state{session.field.Trail, session.field.GetWalker()};
+        if (reported) {
+            RunReport report{OutcomeName(result.outcome), OutcomeMessage(result, session.messages), session.field,
+                             host.Pauses(), result.crashes, program.path};
+            if (reference_) report.comparison = Same(state);
+            if (o_.json) WriteJson(out_, report, labelled);
+            else WriteSummary(out_, report);
+            if (picture) SavePictures(*picture, labelled, program.path);
+        }
+        return {result.outcome, state};
+    }
+
+    void SavePictures(FieldPicture& picture, bool labelled, const std::string& program) {
+        std::string error;
+        if (!o_.png.empty() && !picture.SavePng(PicturePath(o_.png, labelled, program, ".png"), error))
+            failed_ = Refuse(error);
+        if (!o_.svg.empty() && !picture.SaveSvg(PicturePath(o_.svg, labelled, program, ".svg"), error))
+            failed_ = Refuse(error);
+    }
+
+    const RunnerOptions& o_;
+    std::ostream& out_;
+    std::ostream& err_;
+    FieldPictureFactory pictures_;
+    LanguageTexts texts_;
+    std::optional<EndState> reference_;
+    int failed_ = 0;
+};
+
+int CheckLanguage(const std::string& path, std::ostream& out, std::ostream& err) {
+    std::string bytes, error;
+    if (!ReadFileBytes(path, bytes, error)) {
+        err << "tarvo-run: " << error << "\n";
+        return 2;
+    }
+    const std::vector<std::string> problems = LanguageProblems(path);
+    for (const std::string& problem : problems) out << Latin1ToUtf8(problem) << "\n";
+    if (problems.empty()) out << path << ": no problems found\n";
+    return problems.empty() ? 0 : 1;
 }
 
 }  // namespace
@@ -191,47 +230,15 @@ std::string ExecutableFolder() {
 
 int RunnerMain(const std::vector<std::string>& args, const std::string& appFolder, std::ostream& out,
                std::ostream& err, FieldPictureFactory pictures) {
-    Options o;
+    RunnerOptions o;
     try {
-        o = ParseOptions(args);
+        o = ParseRunnerOptions(args);
     } catch (const UsageError& e) {
-        err << "tarvo-run: " << e.text << "\n" << kUsage << "\n";
+        err << "tarvo-run: " << e.what() << "\n" << RunnerUsage << "\n";
         return 2;
     }
-    if ((!o.png.empty() || !o.svg.empty()) && !pictures) {
-        err << "tarvo-run: this build draws no pictures (--png, --svg)\n";
-        return 2;
-    }
-    Session session;
-    if (!LoadLanguage(o, appFolder, session, err)) return 2;
-
-    std::string bytes, error;
-    if (!ReadFileBytes(o.programs[0], bytes, error)) {
-        err << "tarvo-run: " << error << "\n";
-        return 2;
-    }
-    const std::vector<std::string> lines = SplitProgramText(bytes);
-
-    std::unique_ptr<FieldPicture> picture(pictures && (!o.png.empty() || !o.svg.empty()) ? pictures() : nullptr);
-    if (picture) {
-        session.field.AttachView(&picture->View());
-        session.field.ResetField();
-    }
-    session.field.PlaceWalker(o.startX, o.startY, o.startHeading);
-    if (picture) {
-        picture->View().ShowSpritePicture("IMG" + std::to_string(o.startHeading));
-        picture->View().PlaceSprite(o.startX, o.startY, o.startHeading);
-    }
-
-    RunnerHost host(session, lines, o);
-    const RunResult result = Execute(session, host, lines);
-
-    RunReport report{OutcomeName(result.outcome), OutcomeMessage(result, session.messages), session.field,
-                     host.Pauses(), result.crashes, o.programs[0]};
-    if (o.json) WriteJson(out, report, false);
-    else WriteSummary(out, report);
-    if (picture && !SavePictures(o, picture.get(), err)) return 2;
-    return result.outcome == Outcome::Finished ? 0 : 1;
+    if (o.checkLanguage) return CheckLanguage(*o.checkLanguage, out, err);
+    return Runner(o, out, err, pictures).Main(appFolder);
 }
 
 }  // namespace tarvo

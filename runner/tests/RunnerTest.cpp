@@ -40,7 +40,7 @@ TEST_P(RunnerUsageTest, RefusesWithExitTwoAndOneClearLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     BadArguments, RunnerUsageTest,
-    ::testing::Values(UsageCase{{}, "exactly one PROGRAM"},
+    ::testing::Values(UsageCase{{}, "at least one PROGRAM"},
                       UsageCase{{"--start", "18,0,0", kPrograms + "square.trv"}, "--start"},
                       UsageCase{{"--start", "1,2", kPrograms + "square.trv"}, "--start"},
                       UsageCase{{"--start", "a,b,c", kPrograms + "square.trv"}, "--start"},

@@ -1,0 +1,81 @@
+#include "runner/Options.h"
+
+#include <cstdlib>
+
+#include "field/Field.h"
+
+namespace tarvo {
+
+const char* const RunnerUsage =
+    "usage: tarvo-run [--language FILE] [--start X,Y,H] [--max-pauses N] [--timeout SECONDS]\n"
+    "                 [--json] [--png FILE|FOLDER] [--svg FILE|FOLDER] [--compare-to REFERENCE]\n"
+    "                 PROGRAM...\n"
+    "       tarvo-run --check-language FILE";
+
+namespace {
+
+bool ParseWhole(const std::string& text, long min, long max, long& value) {
+    if (text.empty() || text.size() > 10) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    value = std::stol(text);
+    return value >= min && value <= max;
+}
+
+void ParseStart(const std::string& text, RunnerOptions& o) {
+    const long limits[3] = {FieldColumns - 1, FieldRows - 1, 3};
+    long v[3];
+    std::size_t from = 0;
+    for (int i = 0; i < 3; ++i) {
+        const std::size_t comma = i < 2 ? text.find(',', from) : text.size();
+        if (comma == std::string::npos || !ParseWhole(text.substr(from, comma - from), 0, limits[i], v[i]))
+            throw UsageError("--start wants X,Y,H with X 0..17, Y 0..21 and H 0..3, got '" + text + "'");
+        from = comma + 1;
+    }
+    o.startX = static_cast<int>(v[0]);
+    o.startY = static_cast<int>(v[1]);
+    o.startHeading = static_cast<int>(v[2]);
+}
+
+double ParseSeconds(const std::string& text) {
+    char* end = nullptr;
+    const double seconds = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !(seconds > 0) || seconds > 1e9)
+        throw UsageError("--timeout wants a number of seconds above 0, got '" + text + "'");
+    return seconds;
+}
+
+}  // namespace
+
+RunnerOptions ParseRunnerOptions(const std::vector<std::string>& args) {
+    RunnerOptions o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size()) throw UsageError(a + " needs a value");
+            return args[++i];
+        };
+        if (a == "--json") o.json = true;
+        else if (a == "--language") o.language = value();
+        else if (a == "--start") ParseStart(value(), o);
+        else if (a == "--png") o.png = value();
+        else if (a == "--svg") o.svg = value();
+        else if (a == "--compare-to") o.compareTo = value();
+        else if (a == "--check-language") o.checkLanguage = value();
+        else if (a == "--timeout") o.timeoutSeconds = ParseSeconds(value());
+        else if (a == "--max-pauses") {
+            long n = 0;
+            if (!ParseWhole(value(), 1, 2000000000L, n)) throw UsageError("--max-pauses wants a whole number from 1");
+            o.maxPauses = static_cast<unsigned long>(n);
+        } else if (a.size() > 1 && a[0] == '-') throw UsageError("unknown option " + a);
+        else o.programs.push_back(a);
+    }
+    if (o.checkLanguage) {
+        if (!o.programs.empty()) throw UsageError("--check-language takes no PROGRAM");
+    } else if (o.programs.empty()) {
+        throw UsageError("give at least one PROGRAM file");
+    }
+    return o;
+}
+
+}  // namespace tarvo

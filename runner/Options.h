@@ -1,0 +1,30 @@
+#pragma once
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace tarvo {
+
+extern const char* const RunnerUsage;
+
+struct RunnerOptions {
+    std::optional<std::string> language;
+    int startX = 0, startY = 0, startHeading = 0;
+    unsigned long maxPauses = 0;  // 0: no limit
+    double timeoutSeconds = 0;    // 0: no limit
+    bool json = false;
+    std::string png, svg;         // a file for one program, a folder for several
+    std::optional<std::string> compareTo;
+    std::optional<std::string> checkLanguage;
+    std::vector<std::string> programs;
+};
+
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Throws UsageError with a one-line reason.
+RunnerOptions ParseRunnerOptions(const std::vector<std::string>& args);
+
+}  // namespace tarvo
