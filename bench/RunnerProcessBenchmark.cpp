@@ -1,0 +1,77 @@
+// Times tarvo-run as a teacher runs it: the whole process, start to exit, with its peak memory.
+// Usage: bench_runner_process [RUNS]   (looks for tarvo-run beside itself)
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Folder() {
+    char path[4096];
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    std::string self(path, n > 0 ? static_cast<std::size_t>(n) : 0);
+    return self.substr(0, self.rfind('/') + 1);
+}
+
+void Write(const std::string& path, const std::vector<std::string>& lines) {
+    std::ofstream out(path, std::ios::binary);
+    for (const std::string& line : lines) out << line << "\r\n";
+}
+
+struct Figures {
+    double medianMs;
+    long peakKb;
+};
+
+Figures Measure(const std::string& runner, const std::string& program, int runs) {
+    std::vector<double> times;
+    long peak = 0;
+    for (int i = 0; i < runs; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        const pid_t child = fork();
+        if (child == 0) {
+            const int null = open("/dev/null", 1);
+            dup2(null, 1);
+            execl(runner.c_str(), runner.c_str(), "--json", program.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        rusage usage{};
+        wait4(child, &status, 0, &usage);
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        peak = std::max(peak, usage.ru_maxrss);
+    }
+    std::sort(times.begin(), times.end());
+    return {times[times.size() / 2], peak};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+    const std::string folder = Folder();
+    const std::string runner = folder + "tarvo-run";
+    // Romanian is language 0, the runner's default vocabulary.
+    const std::string hundredThousand = "/tmp/tarvo-bench-100k.trv";
+    Write(hundredThousand, {"[", "REPETA 25000 ORI", "PAS", "ROTIRE", "PAS", "ROTIRE", "SFIRSIT REPETA", "]"});
+    const std::string deepest = "/tmp/tarvo-bench-nesting.trv";
+    Write(deepest, {"PROCEDURA R", "ROTIRE", "EXECUTA R", "SFIRSIT PROCEDURA", "[", "EXECUTA R", "]"});
+
+    const Figures a = Measure(runner, hundredThousand, runs);
+    std::printf("tarvo-run, 100,000 commands: median %.1f ms over %d runs, peak RSS %.1f MB\n", a.medianMs, runs,
+                a.peakKb / 1024.0);
+    const Figures b = Measure(runner, deepest, runs);
+    std::printf("tarvo-run, nesting limit (9,998 rotations, 10,000 blocks): median %.1f ms, peak RSS %.1f MB\n",
+                b.medianMs, b.peakKb / 1024.0);
+    std::remove(hundredThousand.c_str());
+    std::remove(deepest.c_str());
+    return 0;
+}
