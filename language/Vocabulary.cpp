@@ -33,13 +33,17 @@ void Vocabulary::SetInComment(bool value) {
     ++generation_;
 }
 
-int Vocabulary::ClassifyWord(std::string_view word) const {
+int Vocabulary::ClassifySlot(std::string_view word) const {
     int result = NotAKeyword;
     for (int slot = 0; slot < SlotCount; ++slot)
         if (word == KeywordTable[static_cast<std::size_t>(slot)]) result = slot;
     if (!word.empty() && word[0] == '*') result = SlotSkipToggle;
-    if (inComment_ && !word.empty() && word[0] != '*') result = InsideComment;
     return result;
+}
+
+int Vocabulary::ClassifyWord(std::string_view word) const {
+    if (inComment_ && !word.empty() && word[0] != '*') return InsideComment;
+    return ClassifySlot(word);
 }
 
 int Vocabulary::MatchCondition(const LineWords& words) const {

@@ -57,6 +57,8 @@ public:
 
     // 0..16, InsideComment or NotAKeyword; reads InComment.
     int ClassifyWord(std::string_view word) const;
+    // The slot of a word outside any comment: 0..16 or NotAKeyword.
+    int ClassifySlot(std::string_view word) const;
     // 1..4 for the entry of the condition that words 1 and 2 name, 0 for none.
     int MatchCondition(const LineWords& words) const;
 
