@@ -23,12 +23,12 @@ QPixmap Picture(const QString& name) {
     return QPixmap(QStringLiteral(":/pictures/%1.bmp").arg(name));
 }
 
-QLabel* PictureLabel(QWidget* parent, const char* name, const QRect& place, const QString& picture) {
+// A decoration: its bottom-left colour lets the dialog show through.
+QLabel* PictureLabel(QWidget* parent, const char* name, const QRect& place, const char* picture) {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(place);
-    label->setScaledContents(true);
-    if (!picture.isEmpty()) label->setPixmap(Picture(picture));
+    if (picture) label->setPixmap(QPixmap::fromImage(LoadTransparentPicture(picture)));
     return label;
 }
 }  // namespace
@@ -43,7 +43,7 @@ TConfigForm::TConfigForm(RunState& run, QWidget* parent) : QDialog(parent), run_
     connect(TrackBar1, &QSlider::valueChanged, this, &TConfigForm::TrackBar1Change);
     connect(Button1, &QPushButton::clicked, this, &TConfigForm::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TConfigForm::Button2Click);
-    ShowDigits(run_.Speed * MsPerStep);
+    FormActivate();
 }
 
 void TConfigForm::BuildControls() {
@@ -52,18 +52,18 @@ void TConfigForm::BuildControls() {
     Label1->setGeometry(0, 3, ClientWidth, 14);
     Label1->setAlignment(Qt::AlignCenter);
 
-    Image1 = PictureLabel(this, "Image1", QRect(6, 19, 16, 12), QStringLiteral("SpeedLeft"));
-    Image3 = PictureLabel(this, "Image3", QRect(158, 19, 16, 12), QStringLiteral("SpeedRight"));
+    Image1 = PictureLabel(this, "Image1", QRect(6, 17, 16, 16), "SpeedLeft");
+    Image3 = PictureLabel(this, "Image3", QRect(158, 17, 16, 16), "SpeedRight");
 
     TrackBar1 = new QSlider(Qt::Horizontal, this);
     TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
-    TrackBar1->setGeometry(0, 31, 180, 28);
+    TrackBar1->setGeometry(0, 33, 180, 26);
     TrackBar1->setRange(0, MaxSpeed);
     TrackBar1->setTickPosition(QSlider::TicksBothSides);
     TrackBar1->setTickInterval(1);
     TrackBar1->setPageStep(1);
 
-    Image2 = PictureLabel(this, "Image2", QRect(10, 59, 160, 8), QStringLiteral("SpeedRamp"));
+    Image2 = PictureLabel(this, "Image2", QRect(15, 59, 150, 10), "SpeedRamp");
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -73,16 +73,16 @@ void TConfigForm::BuildControls() {
     QPalette olive = Panel1->palette();
     olive.setColor(QPalette::Window, QColor(128, 128, 0));
     Panel1->setPalette(olive);
-    Num1 = PictureLabel(Panel1, "Num1", QRect(5, 4, 14, 25), QString());
-    Num2 = PictureLabel(Panel1, "Num2", QRect(20, 4, 14, 25), QString());
-    Num3 = PictureLabel(Panel1, "Num3", QRect(35, 4, 14, 25), QString());
+    Num1 = PictureLabel(Panel1, "Num1", QRect(5, 4, 14, 25), nullptr);
+    Num2 = PictureLabel(Panel1, "Num2", QRect(20, 4, 14, 25), nullptr);
+    Num3 = PictureLabel(Panel1, "Num3", QRect(35, 4, 14, 25), nullptr);
 
     Button1 = new QPushButton(QStringLiteral("Cancel"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(4, 70, 75, 23);
+    Button1->setGeometry(4, 71, 75, 23);
     Button2 = new QPushButton(QStringLiteral("Apply"), this);
     Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setGeometry(163, 70, 75, 23);
+    Button2->setGeometry(163, 71, 75, 23);
 }
 
 // The value 0..300, padded to three digits, one picture per digit.

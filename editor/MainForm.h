@@ -1,0 +1,129 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <QMainWindow>
+
+#include "field/FieldWidgets.h"
+#include "language/RunControl.h"
+#include "language/Session.h"
+#include "localisation/LanguageApplier.h"
+
+class QAction;
+class QFrame;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+class QToolButton;
+
+namespace tarvo {
+
+// The pupil's workplace: the tool bar, the editor with its quick buttons, the field with the
+// actor, and the menus. The editor is the only store of the program text.
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // appFolder is where the Language folder lies, ending in "/"; empty: the program's folder.
+    TMainForm(Session& session, bool firstStart, const QString& appFolder = QString(), QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    QString CurrentFileName;
+    QString MainTitle;
+    QString AppFolder;
+    bool FirstStart;
+    // The other windows, labelled by a language; the main window's own entries are filled in.
+    LanguageWindows Windows;
+
+    QWidget* ClientArea;
+    QFrame* Bevel1;
+    QFrame* ToolBar1;
+    QToolButton* ToolButton1;  // Execute
+    QToolButton* ToolButton2;  // Check
+    QToolButton* ToolButton3;  // Stop
+    QToolButton* ToolButton4;  // Exit
+    QToolButton* ToolButton5;  // manual execution
+    QToolButton* ToolButton6;  // automatic execution
+    QFrame* Panel1;
+    QFrame* Panel2;
+    QToolButton* SpeedButton1;  // step
+    QToolButton* SpeedButton2;  // jump
+    QToolButton* SpeedButton3;  // rotate
+    QPlainTextEdit* Memo1;
+    QMenuBar* MainMenu1;
+    QMenu* Comenzi1;
+    QMenu* SelectLanguage1;
+
+    QtFieldView& FieldView() { return *fieldView_; }
+    // A menu item or submenu by its design name ("Pas1", "Comenzi1").
+    QAction* MenuItem(const char* name) const;
+
+    // The new program: automatic mode, the empty program, the default file name, a new field.
+    void FormCreate();
+    void FormActivate();
+    void UpdateCaption();
+    // The editor line holding the caret (the start of the selection); a wrapped line is one line.
+    std::uint16_t CaretLine() const;
+    // Puts a line of text in front of the given editor line; the caret ends at the start of the
+    // line that had that number before.
+    void InsertLineAt(int line, const QString& text);
+
+    void BuildLanguageMenu();
+    void ApplyLanguage(int n);
+    void SelectLanguage1Click(QAction* sender);
+
+    // Tool bar and quick buttons.
+    void ToolButton1Click();
+    void ToolButton2Click();
+    void ToolButton3Click();
+    void ToolButton4Click();
+    void ToolButton5Click();
+    void ToolButton6Click();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+
+    // Menu commands.
+    void FereastraNoua1Click();
+    void ProgramNou1Click();
+    void CitireFisier1Click();
+    void SalvareFisier1Click();
+    void Iesire1Click();
+    void Copiere1Click();
+    void Paste1Click();
+    void Cut1Click();
+    void Pas1Click();
+    void Salt1Click();
+    void Rotire1Click();
+    void RepetaNori1Click();
+    void ProceduraNume1Click();
+    void ExecutaNumeProcedura1Click();
+    void CitConditie1Click();
+    void DacaConditieAltfel1Click();
+    void ConfigurareaVitezei1Click();
+    void Ajutor2Click();
+    void Despre1Click();
+
+    // Writing the simple commands into the program; the templates come with command insertion.
+    void InsertStep();
+    void InsertJump();
+    void InsertRotate();
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void BuildClientArea();
+    void BuildToolBar();
+    void BuildEditorPanel();
+    void BuildMainMenu();
+    void SetManualMode(bool manual);
+    void ReportRun(const RunResult& result);
+    std::string AppFolderBytes() const;
+
+    Session& session_;
+    std::unique_ptr<QtFieldView> fieldView_;
+};
+
+}  // namespace tarvo
