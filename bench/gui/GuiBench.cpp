@@ -1,0 +1,73 @@
+// Painted commands per second through the real main window, offscreen, at Speed 20: every
+// step repaints the sprite and the field before the next command, as during a pupil's run.
+// Prints the rate and the memory at 1,000, 10,000 and 100,000 commands; a rate that holds
+// and memory that stays flat show that the cost does not grow with the trail.
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include "../../tests/gui/GuiSupport.h"
+#include "editor/MainForm.h"
+
+namespace {
+
+// One pass round the field's border: 76 steps and 4 rotations, back where it started.
+constexpr int CommandsPerPass = 80;
+
+QString Program(int passes) {
+    QStringList lines{"[", QStringLiteral("REPEAT %1 TIMES").arg(passes)};
+    for (int side : {17, 21, 17, 21}) {
+        for (int i = 0; i < side; ++i) lines << "STEP";
+        lines << "ROTATE";
+    }
+    lines << "END REPEAT" << "]";
+    return lines.join(QLatin1Char('\n'));
+}
+
+long StatusKb(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string key = std::string(field) + ":";
+    while (std::getline(status, line))
+        if (line.compare(0, key.size(), key) == 0) return std::stol(line.substr(key.size()));
+    return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QString appFolder = tarvo::testing::WriteLanguageFolder(dir);
+    tarvo::Session session;
+    tarvo::TMainForm form(session, true, appFolder);
+    form.ApplyLanguage(0);
+    form.show();
+    QCoreApplication::processEvents();
+    tarvo::testing::BoxRecorder boxes;
+    session.run.Speed = 20;
+
+    std::printf("%10s %10s %12s %14s %12s %12s\n", "target", "commands", "seconds", "commands/s", "RSS kB", "peak kB");
+    for (int target : {1000, 10000, 100000}) {
+        const int passes = (target + CommandsPerPass - 1) / CommandsPerPass;
+        form.FereastraNoua1Click();
+        form.Memo1->setPlainText(Program(passes));
+        boxes.Clear();
+        QElapsedTimer timer;
+        timer.start();
+        form.ToolButton1->click();
+        const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+        const long commands = static_cast<long>(passes) * CommandsPerPass + 1;  // and the repeat
+        const bool finished = boxes.Texts() == QStringList{"Program finished."};
+        std::printf("%10d %10ld %12.3f %14.0f %12ld %12ld%s\n", target, commands, seconds, commands / seconds,
+                    StatusKb("VmRSS"), StatusKb("VmHWM"), finished ? "" : "  (the run did not finish normally)");
+    }
+    return 0;
+}

@@ -1,0 +1,57 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+class QTemporaryDir;
+
+namespace tarvo::testing {
+
+// Writes a language folder under dir: a catalogue with two languages, English (0, complete)
+// and Romana (1, a few keys only). Returns the application folder, ending in "/".
+QString WriteLanguageFolder(const QTemporaryDir& dir);
+// The same with a catalogue of the given text and no language files.
+QString WriteCatalogue(const QTemporaryDir& dir, const QByteArray& catalogue);
+// Adds a language file to the folder.
+void WriteLanguageFile(const QString& appFolder, const QString& name, const QByteArray& text);
+
+// Answers every message box that opens while it lives, and keeps what each one said.
+class BoxRecorder {
+public:
+    struct Box {
+        QString text;
+        QMessageBox::Icon icon;
+    };
+
+    BoxRecorder();
+    const std::vector<Box>& Boxes() const { return boxes_; }
+    QStringList Texts() const;
+    void Clear() { boxes_.clear(); }
+
+private:
+    QTimer poll_;
+    std::vector<Box> boxes_;
+};
+
+// Calls answer once with the next modal window of type T, as soon as it shows. Modal windows
+// are watched for by polling, since they open inside the program's own event handling.
+template <typename T>
+void AnswerNextModal(std::function<void(T*)> answer) {
+    auto* poll = new QTimer(qApp);
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
+        auto* window = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!window || !window->isVisible()) return;
+        poll->stop();
+        poll->deleteLater();
+        answer(window);
+    });
+    poll->start();
+}
+
+}  // namespace tarvo::testing
