@@ -1,0 +1,40 @@
+#pragma once
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarvo {
+
+// The most text the editor takes from a file, line breaks counted as CR LF pairs.
+constexpr std::size_t EditorCapacity = 1024 * 1024;
+// The short name of the current program file, and the full name it is taken from, are cut here.
+constexpr std::size_t MaxFileNameLength = 255;
+
+// A program file that cannot be read or written; the text is the one shown to the pupil:
+// "Cannot open file %s", "Text exceeds memo capacity", "Cannot create file %s" or
+// "Stream write error".
+class ProgramFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The name a program is saved under: from the first ".trv" (exact case) of the name's last
+// component on, everything is replaced by ".trv"; without one, ".trv" is appended. Folders
+// are left alone, even when their names hold ".trv".
+std::string WithProgramExtension(std::string_view path);
+
+// Removes the folders from a path: while it holds a "/", everything up to and including the
+// first one is deleted.
+void StripFolder(std::string& path);
+
+// The lines of a program file, as the editor loads it (see SplitProgramText).
+std::vector<std::string> ReadProgramFile(const std::string& path);
+
+// Writes the lines, each ended by CR LF, to the file. The text goes to a temporary file in
+// the same folder first, which replaces the file only when it is complete: a failed write
+// leaves the old file as it was.
+void WriteProgramFile(const std::string& path, const std::vector<std::string>& lines);
+
+}  // namespace tarvo
