@@ -4,6 +4,11 @@
 
 #include <dirent.h>
 
+#include <sys/wait.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
 #include <sstream>
 
 #include "localisation/Language.h"
@@ -121,6 +126,45 @@ TEST(ExamplesTest, EveryExampleRunsToTheNormalEndMessage) {
         }
     }
     EXPECT_GE(ran, 30) << "six examples in each of five languages";
+}
+
+}  // namespace
+}  // namespace tarvo
+
+namespace tarvo {
+namespace {
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::uint32_t BigEndian(const std::string& bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+// The pictures come from the built executable, which draws only when built with Qt.
+TEST(TeacherTest, PicturesForEachProgram) {
+    const std::string folder = ::testing::TempDir() + "tarvo-pictures";
+    const std::string command = TARVO_BIN_DIR "/tarvo-run --json --language " + kExample + " --png " + folder +
+                                " --svg " + folder + " " + kTeacher + "line.trv " + kTeacher +
+                                "square-loop.trv >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+#ifdef TARVO_RUNNER_PICTURES
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    for (const char* name : {"line", "square-loop"}) {
+        const std::string png = FileBytes(folder + "/" + name + ".png");
+        ASSERT_GT(png.size(), 24u) << name;
+        EXPECT_EQ(png.substr(1, 3), "PNG");
+        EXPECT_EQ(BigEndian(png, 16), 384u) << "the window's field area is 384 pixels wide";
+        EXPECT_EQ(BigEndian(png, 20), 418u);
+        EXPECT_TRUE(Has(FileBytes(folder + "/" + name + ".svg"), "<svg")) << name;
+    }
+#else
+    EXPECT_EQ(WEXITSTATUS(status), 2) << "a build without drawing refuses --png";
+#endif
 }
 
 }  // namespace

@@ -1,0 +1,38 @@
+// The runner's pictures, drawn by the same painter the desktop's field view uses.
+#include <fstream>
+
+#include "field/FieldPainter.h"
+#include "runner/Runner.h"
+
+namespace tarvo {
+
+namespace {
+
+class PainterPicture : public FieldPicture {
+public:
+    FieldView& View() override { return painter_; }
+
+    bool SavePng(const std::string& path, std::string& error) override {
+        if (painter_.SavePng(QString::fromLocal8Bit(path.c_str()))) return true;
+        error = "cannot write " + path;
+        return false;
+    }
+
+    bool SaveSvg(const std::string& path, std::string& error) override {
+        std::ofstream out(path, std::ios::binary);
+        out << painter_.Svg();
+        out.close();
+        if (out) return true;
+        error = "cannot write " + path;
+        return false;
+    }
+
+private:
+    FieldPainter painter_;
+};
+
+}  // namespace
+
+FieldPicture* MakeFieldPicture() { return new PainterPicture; }
+
+}  // namespace tarvo
