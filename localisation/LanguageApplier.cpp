@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
@@ -136,9 +137,18 @@ void SetHint(QObject* target, const QString& text) {
     if (auto* widget = qobject_cast<QWidget*>(target)) widget->setToolTip(text);
 }
 
-QObject* Find(QWidget* window, const char* name) {
-    return name ? window->findChild<QObject*>(QString::fromLatin1(name)) : window;
+// A control of this window, not of a dialog that the window happens to own: the dialogs
+// reuse names such as "SpeedButton1" and "Label1".
+QObject* FindIn(const QObject* parent, const QString& name) {
+    for (QObject* child : parent->children()) {
+        if (qobject_cast<QDialog*>(child)) continue;
+        if (child->objectName() == name) return child;
+        if (QObject* found = FindIn(child, name)) return found;
+    }
+    return nullptr;
 }
+
+QObject* Find(QWidget* window, const char* name) { return name ? FindIn(window, QString::fromLatin1(name)) : window; }
 
 void ApplyRow(const Row& row, const LanguageTexts& texts, const LanguageWindows& windows) {
     QWidget* window = WindowOf(row.window, windows);

@@ -11,6 +11,7 @@ namespace {
 const char* const kCatalogue =
     "[Files]\r\nFiles=2\r\nFile0=English.lng\r\nFile1=Romana.lng\r\n[Current]\r\nLang=0\r\n";
 
+// Complete; "OK" names the key that the speed dialog reads as "Ok".
 const char* const kEnglish =
     "[General]\r\nName=English\r\n[Data]\r\n"
     "File=&File\r\nEdit=&Edit\r\nCommands=&Commands\r\nOptions=&Options\r\nHelp=&Help\r\n"
@@ -21,7 +22,7 @@ const char* const kEnglish =
     "SpeedConfigure=Speed...\r\nSetLanguage=Language\r\nAbout=About...\r\nRun=Run\r\nStop=Stop\r\n"
     "Check=Check\r\nManualExec=Manual\r\nAutoExec=Automatic\r\nMainTitle=Tarvo\r\nVersion=Version\r\n"
     "OK=OK\r\nChoose_Cond=Choose a condition\r\nPossible_Cond=Conditions:\r\nChoose_Speed=Choose the speed:\r\n"
-    "Ok=Apply\r\nCancel=Cancel\r\n"
+    "Cancel=Cancel\r\n"
     "FStep=STEP\r\nFJump=JUMP\r\nFRotate=ROTATE\r\nFRepeat=REPEAT\r\nFEnd=END\r\nFProcedure=PROCEDURE\r\n"
     "FExecute=EXECUTE\r\nFWhile=WHILE\r\nFIf=IF\r\nFElse=ELSE\r\nFTimes=TIMES\r\nFThen=THEN\r\n"
     "SFProcedure=PROCEDURE\r\nSFRepeat=REPEAT\r\nSFCycle=WHILE\r\nCond1=EDGE\r\nCond2=LINE\r\nNO_Cond=NOT\r\n"
@@ -29,7 +30,7 @@ const char* const kEnglish =
     "Msg1=Program finished.\r\nMsg2=Too many open blocks.\r\nMsg3=The program has errors.\r\n"
     "Msg4=Quit?\r\nMsg5=The program is correct.\r\n";
 
-// Only a few keys, one of them spelt "OK" for both buttons that share it, and a Latin-1 letter.
+// Only a few keys, and Latin-1 letters.
 const char* const kRomana =
     "[General]\r\nName=Rom\xe2na\r\n[Data]\r\n"
     "File=&Fi\xfeier\r\nStep=&Pas\r\nExit=Ie\xfeire\r\nRun=Executare\r\nMainTitle=Tarvo RO\r\nOK=Bine\r\n"

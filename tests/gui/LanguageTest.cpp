@@ -1,5 +1,6 @@
 // Applying a language: every caption, hint and title of the windows that exist, the
 // vocabulary and the messages, switched at once from the language submenu.
+#include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -35,7 +36,7 @@ TEST_F(MainWindowTest, ALanguageLabelsTheWindowsAndFillsTheVocabulary) {
     for (const Text& t : texts) EXPECT_EQ(CaptionOrHint(*form, t.object), t.expected) << t.object;
     EXPECT_EQ(config->windowTitle(), QStringLiteral("Speed..."));
     EXPECT_EQ(config->Label1->text(), QStringLiteral("Choose the speed:"));
-    EXPECT_EQ(config->Button2->text(), QStringLiteral("Apply"));
+    EXPECT_EQ(config->Button2->text(), QStringLiteral("OK"));  // the one key OK, also spelt Ok
     EXPECT_EQ(config->Button1->text(), QStringLiteral("Cancel"));
     EXPECT_EQ(form->MainTitle, QStringLiteral("Tarvo ver. 2.20.00"));
     EXPECT_EQ(session.vocabulary.Keyword(SlotStep), "STEP");
@@ -73,6 +74,22 @@ TEST_F(MainWindowTest, ChoosingALanguageSwitchesTextsAndVocabularyAtOnce) {
     form->SelectLanguage1->actions()[0]->trigger();
     EXPECT_EQ(CaptionOrHint(*form, "Cut1"), QStringLiteral("Cut"));
     EXPECT_EQ(session.vocabulary.Keyword(SlotStep), "STEP");
+}
+
+TEST_F(MainWindowTest, AWindowAddedLaterIsLabelledThroughTheSameTable) {
+    // An about window owned by the main window, with a close button of the same name as the
+    // main window's step button.
+    auto* about = new QDialog(form.get());
+    auto* close = new QPushButton(about);
+    close->setObjectName(QStringLiteral("SpeedButton1"));
+    auto* version = new QLabel(about);
+    version->setObjectName(QStringLiteral("VerLabel"));
+    form->Windows.about = about;
+    form->ApplyLanguage(0);
+    EXPECT_EQ(about->windowTitle(), QStringLiteral("About..."));
+    EXPECT_EQ(close->text(), QStringLiteral("OK"));
+    EXPECT_EQ(version->text(), QStringLiteral("Version: 2.20.00"));
+    EXPECT_EQ(form->SpeedButton1->text(), QStringLiteral("&Step"));
 }
 
 TEST_F(MainWindowTest, AnUnlistedLanguageEmptiesEveryTextButTheSuffixes) {

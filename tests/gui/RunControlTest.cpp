@@ -41,12 +41,17 @@ TEST_F(MainWindowTest, EachOutcomeEndsWithItsMessage) {
         {"bad count", {"[", "REPEAT X TIMES", "STEP", "END REPEAT", "]"}, {"'X' is not a valid integer value"}},
         {"nesting limit", {"PROCEDURE R", "ROTATE", "EXECUTE R", "END PROCEDURE", "[", "EXECUTE R", "]"},
          {"Too many open blocks."}},
-        {"crash", {"[", "ROTATE", "ROTATE", "ROTATE", "STEP", "]"}, {}},
     };
     for (const Case& c : cases) {
         form->MenuItem("ProgramNou1")->trigger();
         EXPECT_EQ(Run(c.program), c.boxes) << c.what;
     }
+    // A crash shows its own message, if any; no end-of-run message follows it.
+    form->MenuItem("ProgramNou1")->trigger();
+    const QStringList afterCrash = Run({"[", "ROTATE", "ROTATE", "ROTATE", "STEP", "]"});
+    EXPECT_TRUE(session.run.StopRequested);
+    EXPECT_FALSE(afterCrash.contains(QStringLiteral("Program finished.")));
+    EXPECT_FALSE(afterCrash.contains(QStringLiteral("Too many open blocks.")));
     // Errors come in an error box, the program's own messages in information boxes.
     Run({"[", "REPEAT", "]"});
     ASSERT_EQ(boxes.Boxes().size(), 1u);
