@@ -37,3 +37,5 @@ if(TARVO_BUILD_BENCHMARKS)
   add_executable(bench_gui bench/gui/GuiBench.cpp tests/gui/GuiSupport.cpp)
   target_link_libraries(bench_gui PRIVATE tarvo_gui)
 endif()
+
+include(${CMAKE_CURRENT_LIST_DIR}/Crash.cmake)
