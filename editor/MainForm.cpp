@@ -96,6 +96,7 @@ TMainForm::TMainForm(Session& session, bool firstStart, const QString& appFolder
     move(207, 189);
 
     session_.field.AttachView(fieldView_.get());
+    CreateCrashScene();
     FormCreate();
 }
 

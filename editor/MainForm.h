@@ -5,7 +5,10 @@
 
 #include <QMainWindow>
 
+#include "field/DesktopCrashScene.h"
 #include "field/FieldWidgets.h"
+#include "field/SoundOutput.h"
+#include "field/Wave.h"
 #include "language/RunControl.h"
 #include "language/Session.h"
 #include "localisation/LanguageApplier.h"
@@ -54,8 +57,13 @@ public:
     QMenuBar* MainMenu1;
     QMenu* Comenzi1;
     QMenu* SelectLanguage1;
+    // The crash clips, read from the program's resources when the window is built.
+    TWave *Wave1, *Wave2, *Wave3, *Wave4, *Wave5, *Wave6, *Wave7;
 
     QtFieldView& FieldView() { return *fieldView_; }
+    // Where the clips are heard: the machine's audio output, or a listener given here (none:
+    // back to the audio output).
+    void UseSoundOutput(SoundOutput* output);
     // A menu item or submenu by its design name ("Pas1", "Comenzi1").
     QAction* MenuItem(const char* name) const;
 
@@ -120,10 +128,13 @@ private:
     void BuildMainMenu();
     void SetManualMode(bool manual);
     void ReportRun(const RunResult& result);
+    void CreateCrashScene();
     std::string AppFolderBytes() const;
 
     Session& session_;
     std::unique_ptr<QtFieldView> fieldView_;
+    std::unique_ptr<QtSoundOutput> sound_;
+    std::unique_ptr<DesktopCrashScene> crashScene_;  // after the view, which it draws on
 };
 
 }  // namespace tarvo
