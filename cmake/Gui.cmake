@@ -38,4 +38,5 @@ if(TARVO_BUILD_BENCHMARKS)
   target_link_libraries(bench_gui PRIVATE tarvo_gui)
 endif()
 
+include(${CMAKE_CURRENT_LIST_DIR}/Startup.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/Crash.cmake)

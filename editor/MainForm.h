@@ -81,6 +81,9 @@ public:
     void ApplyLanguage(int n);
     void SelectLanguage1Click(QAction* sender);
 
+    // Asks before the window closes; on Yes the current language is saved for the next start.
+    void FormCloseQuery(bool& CanClose);
+
     // Tool bar and quick buttons.
     void ToolButton1Click();
     void ToolButton2Click();
@@ -120,6 +123,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void BuildClientArea();

@@ -1,5 +1,5 @@
 // The main window's menu bar, built from one table, and the menu commands that belong to
-// later work (command insertion, program files, help) and so do nothing yet.
+// later work (command insertion, program files) and so do nothing yet.
 #include <map>
 #include <string>
 
@@ -112,9 +112,5 @@ void TMainForm::DacaConditieAltfel1Click() {}
 // Opening and saving program files come with the program files.
 void TMainForm::CitireFisier1Click() {}
 void TMainForm::SalvareFisier1Click() {}
-
-// The help and about windows come later; their menu items are in place.
-void TMainForm::Ajutor2Click() {}
-void TMainForm::Despre1Click() {}
 
 }  // namespace tarvo
