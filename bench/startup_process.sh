@@ -1,0 +1,35 @@
+#!/bin/sh
+# The real program's start-up under a virtual X server: the time from launch until the main
+# window is on the screen, less the splash window's fixed pauses (1,450 ms), and the
+# process's peak memory with the main window up. Runs the program from a scratch copy of its
+# folder, so that nothing is written into the build tree.
+#
+#   xvfb-run -a -s "-screen 0 1024x768x24" bench/startup_process.sh build/bin/tarvo [runs]
+set -eu
+
+program=$1
+runs=${2:-5}
+pauses_ms=1450
+
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+cp "$program" "$folder/tarvo"
+cp -r "$(dirname "$program")/Language" "$folder/Language"
+
+now_ms() { date +%s%3N; }
+
+i=0
+while [ "$i" -lt "$runs" ]; do
+    start=$(now_ms)
+    "$folder/tarvo" >/dev/null 2>&1 &
+    pid=$!
+    # Polled by hand: xdotool's own --sync looks only every half second.
+    until xdotool search --onlyvisible --name ' ver\. 2\.20\.00' >/dev/null 2>&1; do sleep 0.01; done
+    shown=$(now_ms)
+    peak_kb=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status")
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    echo "run $((i + 1)): main window after $((shown - start - pauses_ms)) ms beyond the pauses" \
+         "($((shown - start)) ms in all), peak memory $((peak_kb / 1024)) MB"
+    i=$((i + 1))
+done
