@@ -40,3 +40,4 @@ endif()
 
 include(${CMAKE_CURRENT_LIST_DIR}/Startup.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/Crash.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/Marks.cmake)

@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include "editor/MessageBoxes.h"
+#include "editor/ProgramHighlighter.h"
 #include "field/FieldGeometry.h"
 
 namespace tarvo {
@@ -97,6 +98,7 @@ TMainForm::TMainForm(Session& session, bool firstStart, const QString& appFolder
 
     session_.field.AttachView(fieldView_.get());
     CreateCrashScene();
+    CreateEditorMarks();
     FormCreate();
 }
 
@@ -183,6 +185,7 @@ void TMainForm::FormCreate() {
     Memo1->setPlainText(QStringLiteral("[\n]"));
     InsertLineAt(1, QString());
     InsertLineAt(1, QString());
+    Memo1->document()->clearUndoRedoStacks();  // a new program starts a history of its own
     CurrentFileName = QString::fromLatin1(NewFileName);
     UpdateCaption();
     session_.field.ResetField();
@@ -201,8 +204,10 @@ std::uint16_t TMainForm::CaretLine() const {
 
 void TMainForm::InsertLineAt(int line, const QString& text) {
     QTextCursor cursor(Memo1->document()->findBlockByNumber(line));
+    cursor.beginEditBlock();  // one line is one step to undo
     cursor.insertText(text);
     cursor.insertBlock();
+    cursor.endEditBlock();
     Memo1->setTextCursor(cursor);
 }
 
@@ -243,7 +248,10 @@ void TMainForm::BuildLanguageMenu() {
     tarvo::BuildLanguageMenu(SelectLanguage1, AppFolderBytes(), [this](QAction* item) { SelectLanguage1Click(item); });
 }
 
-void TMainForm::ApplyLanguage(int n) { tarvo::ApplyLanguage(session_, AppFolderBytes(), n, Windows); }
+void TMainForm::ApplyLanguage(int n) {
+    tarvo::ApplyLanguage(session_, AppFolderBytes(), n, Windows);
+    highlighter_->rehighlight();  // the words that mean something have changed
+}
 
 void TMainForm::SelectLanguage1Click(QAction* sender) {
     session_.CurrentLanguage = static_cast<std::uint16_t>(sender->data().toInt());

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,10 @@ class QPlainTextEdit;
 class QToolButton;
 
 namespace tarvo {
+
+class DesktopHost;
+class LineMarks;
+class ProgramHighlighter;
 
 // The pupil's workplace: the tool bar, the editor with its quick buttons, the field with the
 // actor, and the menus. The editor is the only store of the program text.
@@ -64,6 +69,11 @@ public:
     // Where the clips are heard: the machine's audio output, or a listener given here (none:
     // back to the audio output).
     void UseSoundOutput(SoundOutput* output);
+    // The editor's marks of the running line and the failing line.
+    LineMarks& Marks() const { return *marks_; }
+    // How the pauses of a run are spent: waiting with the window live, or with a clock given
+    // here (none: back to waiting).
+    void UsePauseClock(std::function<void(int)> wait);
     // A menu item or submenu by its design name ("Pas1", "Comenzi1").
     QAction* MenuItem(const char* name) const;
 
@@ -132,6 +142,10 @@ private:
     void BuildMainMenu();
     void SetManualMode(bool manual);
     void ReportRun(const RunResult& result);
+    void CreateEditorMarks();
+    void FollowRun(DesktopHost& host);
+    void ShowWhereRunEnded(const RunResult& result, const DesktopHost& host);
+    void ShowWhereCheckStopped(const CheckReport& report);
     void CreateCrashScene();
     std::string AppFolderBytes() const;
 
@@ -139,6 +153,9 @@ private:
     std::unique_ptr<QtFieldView> fieldView_;
     std::unique_ptr<QtSoundOutput> sound_;
     std::unique_ptr<DesktopCrashScene> crashScene_;  // after the view, which it draws on
+    LineMarks* marks_ = nullptr;  // the editor's, as are the colours
+    ProgramHighlighter* highlighter_ = nullptr;
+    std::function<void(int)> pauseClock_;
 };
 
 }  // namespace tarvo

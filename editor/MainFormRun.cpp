@@ -13,11 +13,16 @@ namespace tarvo {
 // every other command (an Execute too, which then runs inside this one) can act during it.
 void TMainForm::ToolButton1Click() {
     DesktopHost host(*Memo1);
-    ReportRun(Execute(session_, host, EditorLines(*Memo1)));
+    FollowRun(host);
+    const RunResult result = Execute(session_, host, EditorLines(*Memo1));
+    ShowWhereRunEnded(result, host);
+    ReportRun(result);
 }
 
 void TMainForm::ToolButton2Click() {
-    const bool accepted = Check(session_, EditorLines(*Memo1));
+    CheckReport report;
+    const bool accepted = Check(session_, EditorLines(*Memo1), &report);
+    ShowWhereCheckStopped(report);
     ShowMessage(this, FromBytes(session_.messages.Msg(accepted ? 5 : 3)));
 }
 

@@ -39,13 +39,20 @@ std::string DesktopHost::EditorLine(int index) const {
 
 void DesktopHost::Yield(int pauseMs) {
     QCoreApplication::processEvents();
-    if (pauseMs > 0) {
+    if (wait_) {
+        wait_(pauseMs);
+    } else if (pauseMs > 0) {
         // Waiting in an event loop keeps the window alive; Stop still waits for the next line.
         QEventLoop wait;
         QTimer::singleShot(pauseMs, Qt::PreciseTimer, &wait, &QEventLoop::quit);
         wait.exec();
     }
     sinceEvents_.restart();
+}
+
+void DesktopHost::LineStarted(int editorLine) {
+    lastLine_ = editorLine;
+    if (lineStarted_) lineStarted_(editorLine);
 }
 
 void DesktopHost::Idle() {

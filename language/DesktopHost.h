@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,12 +30,23 @@ public:
     std::uint64_t EditorRevision() const override { return revision_; }
     void Yield(int pauseMs) override;
     void Idle() override;
+    void LineStarted(int editorLine) override;
+
+    // The editor line of the command carried out last (-1: none yet): a crash comes from it.
+    int LastLine() const { return lastLine_; }
+    // Told the editor line of each command as it starts.
+    void OnLineStarted(std::function<void(int)> listener) { lineStarted_ = std::move(listener); }
+    // Spends each pause with this instead of waiting in an event loop (a test's clock).
+    void SpendPausesWith(std::function<void(int)> wait) { wait_ = std::move(wait); }
 
 private:
     const QPlainTextEdit& editor_;
     std::uint64_t revision_ = 0;
     QMetaObject::Connection watch_;
     QElapsedTimer sinceEvents_;
+    int lastLine_ = -1;
+    std::function<void(int)> lineStarted_;
+    std::function<void(int)> wait_;
 };
 
 }  // namespace tarvo

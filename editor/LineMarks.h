@@ -1,0 +1,45 @@
+#pragma once
+#include <QColor>
+#include <QObject>
+
+class QPlainTextEdit;
+
+namespace tarvo {
+
+// Two marks in the editor that show a pupil where the program is: the line whose command a
+// run is carrying out, and the line at which a check or a run failed. Both are bands of
+// colour laid behind whole lines, never selections, so the text stays as it is; only showing
+// a failure moves the caret, to the failing line. Lines are the editor's logical lines.
+class LineMarks : public QObject {
+    Q_OBJECT
+
+public:
+    static const QColor RunningColour;
+    static const QColor FailingColour;
+
+    // Lives as long as the editor, as its child.
+    explicit LineMarks(QPlainTextEdit& editor);
+
+    int RunningLine() const { return running_; }
+    int FailingLine() const { return failing_; }
+
+    // Follows a run: paced runs show each command's line; an unpaced run would spend more
+    // time marking than running, so it shows none.
+    void FollowRun(int line, bool paced);
+    void ClearRunning();
+
+    // Marks the line where the program failed and puts the caret at its start; lines outside
+    // the program are not marked. The mark stays until the text changes or a run starts.
+    void ShowFailing(int line);
+    void ClearFailing();
+
+private:
+    void TextChanged(int removed, int added);
+    void Refresh();
+
+    QPlainTextEdit& editor_;
+    int running_ = -1;
+    int failing_ = -1;
+};
+
+}  // namespace tarvo
