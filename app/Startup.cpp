@@ -6,6 +6,7 @@
 #include <QThread>
 
 #include "app/InitForm.h"
+#include "editor/ConditionForm.h"
 #include "language/IntegerText.h"
 #include "localisation/IniFile.h"
 #include "localisation/Language.h"
@@ -52,6 +53,11 @@ void CreateConfigForm(const Creation& c) {
     c.windows.MainForm->Windows.config = c.windows.ConfigForm.get();
 }
 
+void CreateConditionForm(const Creation& c) {
+    c.windows.ConditionForm = std::make_unique<TConditionForm>(c.session.vocabulary);
+    c.windows.MainForm->Windows.condition = c.windows.ConditionForm.get();
+}
+
 void CreateAboutBox(const Creation& c) {
     c.windows.AboutBox = std::make_unique<TAboutBox>();
     c.windows.MainForm->Windows.about = c.windows.AboutBox.get();
@@ -75,7 +81,7 @@ struct StartupStep {
 const StartupStep kStartupSteps[] = {
     {"Preparing Data...", 40, CreateMainForm, 50},
     {nullptr, 0, CreateConfigForm, 100},
-    {"Configuring Tarvo...", 10, nullptr, 200},
+    {"Configuring Tarvo...", 10, CreateConditionForm, 200},
     {"Extracting Help File...", 20, CreateAboutBox, 200},
     {"Creating Main Form...", 20, CreateHelpForm, 500},
     {"Starting Tarvo 2.20.00 Complete", 10, nullptr, 400},

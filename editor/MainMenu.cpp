@@ -1,5 +1,4 @@
-// The main window's menu bar, built from one table, and the menu commands that belong to
-// later work (command insertion, program files) and so do nothing yet.
+// The main window's menu bar, built from one table.
 #include <map>
 #include <string>
 
@@ -95,22 +94,5 @@ void TMainForm::BuildMainMenu() {
     Comenzi1 = menus.at("Comenzi1");
     SelectLanguage1 = menus.at("SelectLanguage1");
 }
-
-// Command insertion and the compound commands' templates come with the insertion commands.
-void TMainForm::InsertStep() {}
-void TMainForm::InsertJump() {}
-void TMainForm::InsertRotate() {}
-void TMainForm::Pas1Click() { InsertStep(); }
-void TMainForm::Salt1Click() { InsertJump(); }
-void TMainForm::Rotire1Click() { InsertRotate(); }
-void TMainForm::RepetaNori1Click() {}
-void TMainForm::ProceduraNume1Click() {}
-void TMainForm::ExecutaNumeProcedura1Click() {}
-void TMainForm::CitConditie1Click() {}
-void TMainForm::DacaConditieAltfel1Click() {}
-
-// Opening and saving program files come with the program files.
-void TMainForm::CitireFisier1Click() {}
-void TMainForm::SalvareFisier1Click() {}
 
 }  // namespace tarvo
