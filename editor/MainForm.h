@@ -126,7 +126,7 @@ public:
     void Ajutor2Click();
     void Despre1Click();
 
-    // Writing the simple commands into the program; the templates come with command insertion.
+    // Writing the simple commands into the program at the caret's line.
     void InsertStep();
     void InsertJump();
     void InsertRotate();

@@ -48,9 +48,22 @@ int CaretBlock(const QPlainTextEdit& editor) {
     return editor.document()->findBlock(editor.textCursor().selectionStart()).blockNumber();
 }
 
+// A whole template is one step for Ctrl+Z, however many lines it writes.
+class OneUndoStep {
+public:
+    explicit OneUndoStep(QPlainTextEdit& editor) : group_(editor.document()) { group_.beginEditBlock(); }
+    ~OneUndoStep() { group_.endEditBlock(); }
+    OneUndoStep(const OneUndoStep&) = delete;
+    OneUndoStep& operator=(const OneUndoStep&) = delete;
+
+private:
+    QTextCursor group_;
+};
+
 // Each line goes in front of the caret's line, which the insertion moves down, so the lines
 // come out in reading order above it and the caret ends below them.
 void InsertLines(TMainForm& form, const std::vector<std::string>& lines) {
+    OneUndoStep step(*form.Memo1);
     for (const std::string& line : lines) form.InsertLineAt(CaretBlock(*form.Memo1), FromBytes(line));
 }
 
@@ -86,6 +99,7 @@ void TMainForm::RepetaNori1Click() {
 void TMainForm::ProceduraNume1Click() {
     const std::string name = AskName(this, MenuItem("ProceduraNume1")->text());
     const std::vector<std::string> lines = TemplateLines(session_.vocabulary, Insertion::Procedure, name);
+    OneUndoStep step(*Memo1);
     for (auto line = lines.rbegin(); line != lines.rend(); ++line) InsertLineAt(0, FromBytes(*line));
     Memo1->setTextCursor(QTextCursor(Memo1->document()->findBlockByNumber(1)));
 }

@@ -134,6 +134,7 @@ TEST(ExamplesTest, EveryExampleRunsToTheNormalEndMessage) {
 namespace tarvo {
 namespace {
 
+#ifdef TARVO_RUNNER_PICTURES
 std::string FileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -144,6 +145,7 @@ std::uint32_t BigEndian(const std::string& bytes, std::size_t at) {
     for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
     return value;
 }
+#endif
 
 // The pictures come from the built executable, which draws only when built with Qt.
 TEST(TeacherTest, PicturesForEachProgram) {

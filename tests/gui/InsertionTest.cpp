@@ -251,3 +251,28 @@ TEST(ConditionFormStartup, IsCreatedAtStartAndLabelled) {
 
 }  // namespace
 }  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+// A pupil who regrets a template takes all of it back with one Ctrl+Z, and gets it again with
+// one Ctrl+Y.
+TEST_F(EditingTest, ATemplateIsOneUndoStep) {
+    pupil.Types(QStringLiteral("3"));
+    Trigger("RepetaNori1");
+    pupil.Types(QStringLiteral("Square"));
+    Trigger("ProceduraNume1");
+    const QStringList all = Lines();
+    QPlainTextEdit* editor = form->Memo1;
+    editor->setFocus();
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Lines(), (QStringList{"[", "", "REPEAT 3 TIMES", "", "END REPEAT", "", "]"}));
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Lines(), (QStringList{"[", "", "", "]"}));
+    QTest::keyClick(editor, Qt::Key_Y, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Lines(), all);
+}
+
+}  // namespace
+}  // namespace tarvo::testing
