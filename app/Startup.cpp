@@ -6,7 +6,6 @@
 #include <QThread>
 
 #include "app/InitForm.h"
-#include "editor/ConditionForm.h"
 #include "language/IntegerText.h"
 #include "localisation/IniFile.h"
 #include "localisation/Language.h"
@@ -53,6 +52,7 @@ void CreateConfigForm(const Creation& c) {
     c.windows.MainForm->Windows.config = c.windows.ConfigForm.get();
 }
 
+// The condition dialog offers the conditions of whichever language is applied when it shows.
 void CreateConditionForm(const Creation& c) {
     c.windows.ConditionForm = std::make_unique<TConditionForm>(c.session.vocabulary);
     c.windows.MainForm->Windows.condition = c.windows.ConditionForm.get();

@@ -8,6 +8,7 @@
 
 #include "app/AboutForm.h"
 #include "app/HelpForm.h"
+#include "editor/ConditionForm.h"
 #include "editor/MainForm.h"
 #include "language/ConfigForm.h"
 #include "language/Session.h"
@@ -36,7 +37,7 @@ struct StartupOptions {
 struct TarvoWindows {
     std::unique_ptr<TMainForm> MainForm;
     std::unique_ptr<TConfigForm> ConfigForm;
-    std::unique_ptr<QDialog> ConditionForm;
+    std::unique_ptr<TConditionForm> ConditionForm;
     std::unique_ptr<TAboutBox> AboutBox;
     std::unique_ptr<THelpForm> HelpForm;
 };

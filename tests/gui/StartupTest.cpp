@@ -61,6 +61,7 @@ Moment Observe(int ms) {
         moment.mainShown = main->isVisible();
     }
     if (TopLevel<TConfigForm>()) moment.windows << QStringLiteral("speed");
+    if (TopLevel<TConditionForm>()) moment.windows << QStringLiteral("condition");
     if (TopLevel<TAboutBox>()) moment.windows << QStringLiteral("about");
     if (TopLevel<THelpForm>()) moment.windows << QStringLiteral("help");
     return moment;
@@ -102,11 +103,12 @@ protected:
 TEST_F(StartupTest, TheSplashCountsUpWhileTheWindowsAreMadeInOrder) {
     session.run.Speed = 3;
     const TarvoWindows windows = Start();
-    const QStringList m{"main"}, s{"main", "speed"}, a{"main", "speed", "about"}, h{"main", "speed", "about", "help"};
+    const QStringList m{"main"}, s{"main", "speed"}, c{"main", "speed", "condition"},
+        a{"main", "speed", "condition", "about"}, h{"main", "speed", "condition", "about", "help"};
     const std::vector<Moment> expected = {
         {50, 40, "Preparing Data...", m, true, false},
         {100, 40, "Preparing Data...", s, true, false},
-        {200, 50, "Configuring Tarvo...", s, true, false},
+        {200, 50, "Configuring Tarvo...", c, true, false},
         {200, 70, "Extracting Help File...", a, true, false},
         {500, 90, "Creating Main Form...", h, true, false},
         {400, 100, "Starting Tarvo 2.20.00 Complete", h, true, false},
@@ -118,8 +120,8 @@ TEST_F(StartupTest, TheSplashCountsUpWhileTheWindowsAreMadeInOrder) {
 
     EXPECT_EQ(TopLevel<TInitForm>(), nullptr);  // destroyed before the event loop
     EXPECT_TRUE(windows.MainForm->isVisible());
-    for (QWidget* hidden : {static_cast<QWidget*>(windows.ConfigForm.get()), static_cast<QWidget*>(windows.AboutBox.get()),
-                            static_cast<QWidget*>(windows.HelpForm.get())})
+    for (QWidget* hidden : {static_cast<QWidget*>(windows.ConfigForm.get()), static_cast<QWidget*>(windows.ConditionForm.get()),
+                            static_cast<QWidget*>(windows.AboutBox.get()), static_cast<QWidget*>(windows.HelpForm.get())})
         EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
     EXPECT_EQ(session.run.Speed, 8);
     EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Tarvo version 2.20.00 by Zendor"));
