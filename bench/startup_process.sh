@@ -1,10 +1,10 @@
 #!/bin/sh
-# The real program's start-up under a virtual X server: the time from launch until the main
-# window is on the screen, less the splash window's fixed pauses (1,450 ms), and the
+# The real program's start-up under a virtual X server of its own: the time from launch until
+# the main window is on the screen, less the splash window's fixed pauses (1,450 ms), and the
 # process's peak memory with the main window up. Runs the program from a scratch copy of its
-# folder, so that nothing is written into the build tree.
+# folder, so that nothing is written into the build tree. Needs Xvfb and xdotool.
 #
-#   xvfb-run -a -s "-screen 0 1024x768x24" bench/startup_process.sh build/bin/tarvo [runs]
+#   bench/startup_process.sh build/bin/tarvo [runs]
 set -eu
 
 program=$1
@@ -12,7 +12,15 @@ runs=${2:-5}
 pauses_ms=1450
 
 folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
+xvfb=
+trap '[ -n "$xvfb" ] && kill "$xvfb"; rm -rf "$folder"' EXIT
+
+# The server picks a free display itself, so that nothing else running can take it over.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$folder/display" 2>/dev/null &
+xvfb=$!
+until [ -s "$folder/display" ]; do sleep 0.05; done
+DISPLAY=:$(cat "$folder/display")
+export DISPLAY
 cp "$program" "$folder/tarvo"
 cp -r "$(dirname "$program")/Language" "$folder/Language"
 

@@ -23,12 +23,11 @@ gtest_discover_tests(tarvo_startup_tests DISCOVERY_TIMEOUT 60
 
 # The real program started twice from a copy of its folder under a virtual X server, driven
 # by keys like a pupil would: the language chosen before a close is there after the next start.
-find_program(TARVO_XVFB_RUN xvfb-run)
+find_program(TARVO_XVFB Xvfb)
 find_program(TARVO_XDOTOOL xdotool)
-if(TARVO_XVFB_RUN AND TARVO_XDOTOOL)
+if(TARVO_XVFB AND TARVO_XDOTOOL)
   add_test(NAME LanguagePersistsAcrossStarts
-    COMMAND ${TARVO_XVFB_RUN} -a -s "-screen 0 1024x768x24"
-            ${CMAKE_SOURCE_DIR}/tests/gui/language_persists.sh $<TARGET_FILE:tarvo>)
+    COMMAND ${CMAKE_SOURCE_DIR}/tests/gui/language_persists.sh $<TARGET_FILE:tarvo>)
   set_tests_properties(LanguagePersistsAcrossStarts PROPERTIES TIMEOUT 120)
 endif()
 

@@ -1,6 +1,6 @@
 #!/bin/sh
-# The pupil's language survives a restart of the real program. Run under a virtual X server
-# (xvfb-run); needs xdotool. The program is driven with keys like a pupil would drive it:
+# The pupil's language survives a restart of the real program, run under a virtual X server
+# of its own; needs Xvfb and xdotool. The program is driven with keys like a pupil would:
 #
 #  1. started from another working directory (whose own catalogue must not matter), the pupil
 #     picks English from Options > Language, leaves with Alt+X and answers Yes;
@@ -14,8 +14,10 @@ set -eu
 program=$1
 scratch=$(mktemp -d)
 pid=
+xvfb=
 cleanup() {
     [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
     rm -rf "$scratch"
 }
 trap cleanup EXIT
@@ -24,6 +26,19 @@ fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
+
+# The server picks a free display itself and names it once it is ready, so that tests running
+# at the same time never share or take over each other's display.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+xvfb=$!
+i=0
+until [ -s "$scratch/display" ]; do
+    i=$((i + 1))
+    [ "$i" -lt 200 ] || fail "the virtual X server did not start"
+    sleep 0.05
+done
+DISPLAY=:$(cat "$scratch/display")
+export DISPLAY
 
 # The program's folder: the executable with a copy of its languages. English gets a title of
 # its own, so the window shows which language it started in.
