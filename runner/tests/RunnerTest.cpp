@@ -6,23 +6,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "runner/Runner.h"
+#include "runner/tests/RunTool.h"
 
 namespace tarvo {
 namespace {
 
 const std::string kPrograms = TARVO_SOURCE_DIR "/runner/tests/programs/";
-
-struct Invocation {
-    int status;
-    std::string out, err;
-};
-
-Invocation RunTool(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    const int status = RunnerMain(args, TARVO_BIN_DIR "/", out, err);
-    return {status, out.str(), err.str()};
-}
 
 struct UsageCase {
     std::vector<std::string> args;

@@ -12,24 +12,13 @@
 #include <sstream>
 
 #include "localisation/Language.h"
-#include "runner/Runner.h"
+#include "runner/tests/RunTool.h"
 
 namespace tarvo {
 namespace {
 
 const std::string kTeacher = TARVO_SOURCE_DIR "/runner/tests/teacher/";
 const std::string kExample = TARVO_SOURCE_DIR "/runner/tests/programs/example.lng";
-
-struct Invocation {
-    int status;
-    std::string out, err;
-};
-
-Invocation RunTool(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    const int status = RunnerMain(args, TARVO_BIN_DIR "/", out, err);
-    return {status, out.str(), err.str()};
-}
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
