@@ -28,7 +28,7 @@ find_program(TARVO_XDOTOOL xdotool)
 if(TARVO_XVFB AND TARVO_XDOTOOL)
   add_test(NAME LanguagePersistsAcrossStarts
     COMMAND ${CMAKE_SOURCE_DIR}/tests/gui/language_persists.sh $<TARGET_FILE:tarvo>)
-  set_tests_properties(LanguagePersistsAcrossStarts PROPERTIES TIMEOUT 120)
+  set_tests_properties(LanguagePersistsAcrossStarts PROPERTIES TIMEOUT 180 RUN_SERIAL TRUE)
 endif()
 
 if(TARVO_BUILD_BENCHMARKS)

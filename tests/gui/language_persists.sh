@@ -68,32 +68,51 @@ start() {
     sleep 0.3
 }
 
-# Alt+X asks the question; Return answers it with the default button, Yes.
+# Alt+X asks the question (a box titled with the application's name); Return answers it with
+# the default button, Yes. Keys sent before a window is ready are lost, so each step waits for
+# what it needs and is tried again when it does not come.
 leave() {
-    xdotool key --window "$window" alt+x
-    sleep 0.5
+    tries=0
+    while :; do
+        tries=$((tries + 1))
+        [ "$tries" -le 5 ] || fail "the close question did not appear"
+        xdotool mousemove --window "$window" 300 200 click 1
+        sleep 0.2
+        xdotool key --window "$window" alt+x
+        timeout 5 xdotool search --sync --onlyvisible --name "^Tarvo version 2\.20\.00" >/dev/null && break
+    done
     xdotool key Return
     i=0
     while kill -0 "$pid" 2>/dev/null; do
         i=$((i + 1))
-        [ "$i" -lt 100 ] || fail "the program did not end after Yes"
+        [ "$i" -lt 150 ] || fail "the program did not end after Yes"
         sleep 0.1
     done
     wait "$pid" || fail "the program ended with an error"
     pid=
 }
 
+# Options (Alt+O) > Language (second item) > English (second language), until the title says
+# the language changed; a slow machine gets longer between the keys on each try.
+choose_english() {
+    for pause in 0.3 0.6 1 1.5 2; do
+        xdotool key Escape Escape
+        xdotool mousemove --window "$window" 300 200 click 1
+        sleep "$pause"
+        xdotool key --window "$window" alt+o
+        sleep "$pause"
+        xdotool key Down Right
+        sleep "$pause"
+        xdotool key Down Return
+        timeout 5 xdotool search --sync --onlyvisible --name "^Tarvo EN ver\. 2\.20\.00" >/dev/null && return 0
+    done
+    fail "choosing English did not change the title"
+}
+
 [ "$(saved_lang)" = 0 ] || fail "the shipped catalogue should start at language 0"
 
 start "$elsewhere" "Tarvo"
-# Options (Alt+O) > Language (second item) > English (second language).
-xdotool key --window "$window" alt+o
-sleep 0.3
-xdotool key Down Right
-sleep 0.3
-xdotool key Down Return
-timeout 10 xdotool search --sync --onlyvisible --name "^Tarvo EN ver\. 2\.20\.00" >/dev/null ||
-    fail "choosing English did not change the title"
+choose_english
 leave
 
 [ "$(saved_lang)" = 1 ] || fail "Lang is '$(saved_lang)' after choosing English and closing, not 1"
