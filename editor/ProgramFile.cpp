@@ -119,9 +119,12 @@ void StripFolder(std::string& path) {
 }
 
 std::vector<std::string> ReadProgramFile(const std::string& path) {
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Not waiting at the open: a pipe without a writer would hold the window for ever. A pipe
+    // is no program file, and a device with nothing to give at once fails the read.
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat info {};
-    if (file.Get() < 0 || ::fstat(file.Get(), &info) != 0 || S_ISDIR(info.st_mode)) Fail("Cannot open file %s", path);
+    if (file.Get() < 0 || ::fstat(file.Get(), &info) != 0 || S_ISDIR(info.st_mode) || S_ISFIFO(info.st_mode))
+        Fail("Cannot open file %s", path);
     // Text beyond the capacity is refused anyway, so a huge file is never read whole.
     std::string bytes;
     if (!ReadUpTo(file.Get(), EditorCapacity + 1, bytes)) Fail("Cannot open file %s", path);
