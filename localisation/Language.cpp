@@ -114,12 +114,13 @@ LanguageTexts ReadLanguage(const std::string& appFolder, int n) {
 
 std::vector<std::string> ReadLanguageMenu(const std::string& appFolder) {
     const IniFile catalogue(CataloguePath(appFolder));
-    const int count = StrToInt(catalogue.ReadString("Files", "Files"));
+    const int count = std::min(StrToInt(catalogue.ReadString("Files", "Files")), MaxLanguages);
     const std::string folder = LanguageFolder(appFolder);
     std::vector<std::string> names;
     for (int i = 0; i < count; ++i) {
         const std::string name = catalogue.ReadString("Files", FileKey(i)).substr(0, MaxCatalogueNameLength);
-        names.push_back(IniReadString(ResolveInFolder(folder, name), "General", "Name"));
+        // A count beyond the File keys gives entries without a file: nothing to read for them.
+        names.push_back(name.empty() ? std::string() : IniReadString(ResolveInFolder(folder, name), "General", "Name"));
     }
     return names;
 }

@@ -53,9 +53,13 @@ LanguageTexts ReadLanguageFile(const std::string& path);
 // Language n as the catalogue lists it (Files/File<n>); an unlisted n reads as all empty.
 LanguageTexts ReadLanguage(const std::string& appFolder, int n);
 
+// Languages are numbered with 16 bits, so no catalogue can list more than this many.
+constexpr int MaxLanguages = 65536;
+
 // The name of every language 0..count-1 in catalogue order. The count (Files/Files) must be a
 // whole number, else ConversionError is thrown before any name is read; a count of 0 or less
-// gives none, a count beyond the File keys gives empty names.
+// gives none, a count beyond the File keys gives empty names, and a count beyond MaxLanguages
+// gives MaxLanguages names (a damaged catalogue must not make the menu endless).
 std::vector<std::string> ReadLanguageMenu(const std::string& appFolder);
 
 // Current/Lang of the catalogue as written there, "0" when missing.
