@@ -1,0 +1,151 @@
+// A long run through the real main window, offscreen, at Speed 20: the process's memory after
+// 10,000 and after 1,000,000 commands (flat memory: nothing is kept per command), and the time
+// from a Stop click to the end of the run at several speeds and in a loop whose passes carry
+// out nothing.
+//
+//   bench_long_run [commands]      (default 1000000)
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+
+#include "../../tests/gui/GuiSupport.h"
+#include "editor/MainForm.h"
+
+namespace {
+
+// One pass round the field's border: 76 steps and 4 rotations, back where it started, so
+// every command but the rotations draws and repaints the field.
+constexpr long CommandsPerPass = 80;
+
+QString BorderWalk(long passes) {
+    QStringList lines{"[", QStringLiteral("REPEAT %1 TIMES").arg(passes)};
+    for (int side : {17, 21, 17, 21}) {
+        for (int i = 0; i < side; ++i) lines << "STEP";
+        lines << "ROTATE";
+    }
+    lines << "END REPEAT" << "]";
+    return lines.join(QLatin1Char('\n'));
+}
+
+const char* const kTurning = "[\nREPEAT 65535 TIMES\nROTATE\nROTATE\nROTATE\nROTATE\nEND REPEAT\n]";
+const char* const kEmptyLoop = "[\nWHILE NOT EDGE\n// nothing\nEND WHILE\n]";
+
+long StatusKb(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string key = std::string(field) + ":";
+    while (std::getline(status, line))
+        if (line.compare(0, key.size(), key) == 0) return std::stol(line.substr(key.size()));
+    return -1;
+}
+
+struct Sample {
+    long commands;
+    double seconds;
+    long rssKb;
+    long peakKb;
+};
+
+class Bench {
+public:
+    explicit Bench(const QString& appFolder) : form_(session_, true, appFolder) {
+        form_.ApplyLanguage(0);
+        form_.show();
+        QCoreApplication::processEvents();
+    }
+
+    // Runs commands (rounded up to whole passes) at Speed 20 and samples the memory when the
+    // given numbers of commands have been carried out, and once more after the end message.
+    std::vector<Sample> MemoryRun(long commands, const std::vector<long>& at) {
+        std::vector<Sample> samples;
+        long done = 0;
+        QElapsedTimer clock;
+        form_.UsePauseClock([&](int) {
+            ++done;
+            if (std::find(at.begin(), at.end(), done) != at.end())
+                samples.push_back({done, Seconds(clock), StatusKb("VmRSS"), StatusKb("VmHWM")});
+        });
+        session_.run.Speed = 20;
+        form_.FereastraNoua1Click();
+        form_.Memo1->setPlainText(BorderWalk((commands + CommandsPerPass - 1) / CommandsPerPass));
+        boxes_.Clear();
+        clock.start();
+        form_.ToolButton1->click();
+        samples.push_back({done, Seconds(clock), StatusKb("VmRSS"), StatusKb("VmHWM")});
+        form_.UsePauseClock(nullptr);
+        finished_ = boxes_.Texts() == QStringList{"Program finished."};
+        return samples;
+    }
+
+    // Milliseconds from the Stop click, given after stopAfterMs, to the Execute handler's return.
+    double StopToEnd(const char* program, int speed, int stopAfterMs) {
+        session_.run.Speed = static_cast<std::uint8_t>(speed);
+        form_.FereastraNoua1Click();
+        form_.Memo1->setPlainText(QString::fromLatin1(program));
+        QElapsedTimer sinceStop;
+        QTimer::singleShot(stopAfterMs, &form_, [&] {
+            sinceStop.start();
+            form_.ToolButton3->click();
+        });
+        form_.ToolButton1->click();
+        return sinceStop.isValid() ? static_cast<double>(sinceStop.nsecsElapsed()) / 1e6 : -1.0;
+    }
+
+    bool Finished() const { return finished_; }
+
+private:
+    static double Seconds(const QElapsedTimer& clock) { return static_cast<double>(clock.nsecsElapsed()) / 1e9; }
+
+    tarvo::Session session_;
+    tarvo::TMainForm form_;
+    tarvo::testing::BoxRecorder boxes_;
+    bool finished_ = false;
+};
+
+void PrintStopTimes(Bench& bench, const char* what, const char* program, int speed) {
+    std::vector<double> ms;
+    for (int i = 0; i < 7; ++i) ms.push_back(bench.StopToEnd(program, speed, 150));
+    std::sort(ms.begin(), ms.end());
+    std::printf("%-34s Speed %2d  median %8.3f ms  max %8.3f ms\n", what, speed, ms[ms.size() / 2], ms.back());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const long commands = argc > 1 ? std::max(20000L, std::atol(argv[1])) : 1000000L;
+    QTemporaryDir dir;
+    Bench bench(tarvo::testing::WriteLanguageFolder(dir));
+
+    std::printf("Memory of a run of %ld commands at Speed 20 through the main window\n", commands);
+    std::printf("%12s %10s %12s %12s\n", "commands", "seconds", "RSS kB", "peak kB");
+    const std::vector<Sample> samples = bench.MemoryRun(commands, {10000, commands / 10, commands / 4, commands / 2, 3 * commands / 4, commands});
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const Sample& s = samples[i];
+        std::printf("%12ld %10.2f %12ld %12ld%s\n", s.commands, s.seconds, s.rssKb, s.peakKb,
+                    i + 1 == samples.size() ? "   after the end message" : "");
+    }
+    if (samples.size() >= 3) {
+        const Sample& first = samples.front();
+        const Sample& last = samples[samples.size() - 2];
+        std::printf("growth from 10,000 commands to the last: %.4f bytes per command%s\n",
+                    1024.0 * static_cast<double>(last.rssKb - first.rssKb) / static_cast<double>(last.commands - first.commands),
+                    bench.Finished() ? "" : "  (the run did not finish normally)");
+    }
+
+    std::printf("\nFrom the Stop click to the end of the run (7 runs each)\n");
+    for (int speed : {20, 8, 0}) PrintStopTimes(bench, "rotations", kTurning, speed);
+    PrintStopTimes(bench, "a while loop that carries out nothing", kEmptyLoop, 8);
+    return 0;
+}

@@ -1,0 +1,142 @@
+#!/bin/sh
+# The real program in a real window: started under a virtual X server of its own, its main
+# window is photographed after start-up and after a short run, and pixels of the field and the
+# sprite are checked:
+#
+#  1. after start-up: the silver field with its yellow grid points, and the actor's brown body
+#     at its first place, the top-left grid point facing East;
+#  2. after typing '[', 'PAS', 'PAS', ']' (the first shipped language is Romanian), clicking
+#     Execute and answering the end message: a black trail along row 0 and the actor two
+#     points further on.
+#
+#   real_window.sh PATH/TO/tarvo      (its Language folder lies beside it)
+#
+# Exits 77 (skipped) when there is no Xvfb. TARVO_SHOTS=folder keeps the screenshots.
+set -eu
+
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+
+if ! command -v Xvfb >/dev/null 2>&1; then
+    echo "SKIP: Xvfb is not installed"
+    exit 77
+fi
+for tool in xdotool import convert awk; do
+    command -v "$tool" >/dev/null 2>&1 || { echo "FAIL: $tool is missing" >&2; exit 1; }
+done
+
+scratch=$(mktemp -d)
+shots=${TARVO_SHOTS:-$scratch}
+mkdir -p "$shots"
+xvfb=
+pid=
+cleanup() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    [ -f "$scratch/tarvo.log" ] && sed 's/^/  tarvo: /' "$scratch/tarvo.log" >&2
+    exit 1
+}
+
+# Waits up to $1 tenths of a second for the command after it to succeed.
+wait_for() {
+    tries=$1
+    shift
+    while ! "$@" >/dev/null 2>&1; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || return 1
+        sleep 0.1
+    done
+}
+
+# An X server of our own on the first free display; it names the display once it is ready.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+xvfb=$!
+wait_for 100 test -s "$scratch/display" || fail "Xvfb did not start"
+DISPLAY=:$(head -n 1 "$scratch/display")
+export DISPLAY
+# The tests around this one may choose the offscreen platform; this one wants the screen.
+QT_QPA_PLATFORM=xcb
+export QT_QPA_PLATFORM
+
+# A copy of the program's folder, so that nothing of the build tree is touched.
+folder=$scratch/program
+mkdir -p "$folder"
+cp "$program" "$folder/tarvo"
+cp -r "$(dirname "$program")/Language" "$folder/Language"
+(cd "$folder" && exec ./tarvo) >"$scratch/tarvo.log" 2>&1 &
+pid=$!
+
+# The main window shows once the splash window has gone.
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tarvo ver\. 2\.20\.00' | head -n 1) ||
+    fail "no main window"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+# Without a window manager there is no frame: the window is the menu bar over the 632 x 434
+# client area.
+menu=$((HEIGHT - 434))
+[ "$WIDTH" -eq 632 ] && [ "$menu" -ge 0 ] && [ "$menu" -lt 60 ] || fail "main window is $WIDTH x $HEIGHT"
+echo "main window $window at $X,$Y, $WIDTH x $HEIGHT; client area from y $menu"
+
+# Photographs the window as $1.png and checks the rules in $2 against its client area; tries
+# again while the window is still being painted, up to about ten seconds.
+look() {
+    tries=20
+    while :; do
+        import -window "$window" "$shots/$1.png"
+        convert "$shots/$1.png" -crop "632x434+0+$menu" +repage -depth 8 -compress none "ppm:$scratch/$1.ppm"
+        awk -f "$here/pixels.awk" "$2" "$scratch/$1.ppm" >"$scratch/$1.report" && return 0
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || { cat "$scratch/$1.report" >&2; fail "$1: the window does not show what it should"; }
+        sleep 0.5
+    done
+}
+
+# Client pixel of grid point (X, Y): (273 + 18X, 43 + 18Y). The sprite is 40 x 40 at
+# (273 + 18X + dx, 5 + 18Y + dy), (dx, dy) = (0, 0) facing East.
+silver="192 192 192"
+yellow="255 255 0"
+black="0 0 0"
+brown="160 64 0"
+cat >"$scratch/started.rules" <<EOF
+pixel 588 243 $silver   right of the last column of points
+pixel 282 52 $silver    inside the first cell
+pixel 570 412 $silver   inside the last cell
+pixel 291 61 $yellow    grid point (1, 1)
+pixel 363 223 $yellow   grid point (5, 10)
+pixel 579 61 $yellow    grid point (17, 1)
+pixel 273 421 $yellow   grid point (0, 21)
+pixel 579 421 $yellow   grid point (17, 21)
+count 273 5 312 44 $brown 100 1600   the actor at (0, 0)
+count 313 5 352 44 $brown 0 0        nothing of the actor further on
+count 274 43 308 43 $black 0 0       no trail yet (the tail tip is at 273)
+EOF
+look started "$scratch/started.rules"
+
+# Into the editor, replace the new program, run it; the end message is answered with Return.
+xdotool mousemove --window "$window" 120 $((menu + 300)) click 1
+xdotool key ctrl+a
+for line in '[' PAS PAS; do
+    xdotool type --delay 30 "$line"
+    xdotool key Return
+done
+xdotool type --delay 30 ']'
+xdotool mousemove --window "$window" 13 $((menu + 130)) click 1
+box=$(timeout 15 xdotool search --sync --onlyvisible --name 'by Zendor$' | head -n 1) || fail "no end message"
+xdotool windowfocus "$box"
+xdotool key Return
+wait_for 100 sh -c '! xdotool search --onlyvisible --name "by Zendor\$"' || fail "the end message stayed"
+
+cat >"$scratch/run.rules" <<EOF
+count 273 43 308 43 $black 36 36     the trail of two steps along row 0
+count 273 5 308 44 $brown 0 0        nothing of the actor at its old place
+count 309 5 348 44 $brown 100 1600   the actor at (2, 0)
+pixel 291 61 $yellow                 grid point (1, 1)
+pixel 588 243 $silver                right of the last column of points
+EOF
+look run "$scratch/run.rules"
+echo "PASS: the real window shows the field, the actor and the trail of a run"
