@@ -144,7 +144,8 @@ int main(int argc, char** argv) {
                     bench.Finished() ? "" : "  (the run did not finish normally)");
     }
 
-    std::printf("\nFrom the Stop click to the end of the run (7 runs each)\n");
+    std::printf("\nFrom the Stop click to the end of the run (7 runs each): the rest of the pause in progress,\n"
+                "then one pause for each compound command still open (here the repeat or the while)\n");
     for (int speed : {20, 8, 0}) PrintStopTimes(bench, "rotations", kTurning, speed);
     PrintStopTimes(bench, "a while loop that carries out nothing", kEmptyLoop, 8);
     return 0;

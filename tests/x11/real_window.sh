@@ -14,13 +14,13 @@
 # Exits 77 (skipped) when there is no Xvfb. TARVO_SHOTS=folder keeps the screenshots.
 set -eu
 
-program=$1
-here=$(cd "$(dirname "$0")" && pwd)
-
 if ! command -v Xvfb >/dev/null 2>&1; then
     echo "SKIP: Xvfb is not installed"
     exit 77
 fi
+
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
 for tool in xdotool import convert awk; do
     command -v "$tool" >/dev/null 2>&1 || { echo "FAIL: $tool is missing" >&2; exit 1; }
 done
