@@ -39,6 +39,9 @@ until [ -s "$scratch/display" ]; do
 done
 DISPLAY=:$(cat "$scratch/display")
 export DISPLAY
+# The real window, whatever platform the other tests were told to use.
+QT_QPA_PLATFORM=xcb
+export QT_QPA_PLATFORM
 
 # The program's folder: the executable with a copy of its languages. English gets a title of
 # its own, so the window shows which language it started in.
