@@ -6,8 +6,6 @@
 
 namespace tarvo {
 
-namespace {
-
 class PainterPicture : public FieldPicture {
 public:
     FieldView& View() override { return painter_; }
@@ -31,8 +29,7 @@ private:
     FieldPainter painter_;
 };
 
-}  // namespace
-
-FieldPicture* MakeFieldPicture() { return new PainterPicture; }
-
 }  // namespace tarvo
+
+// The module's one entry, found by name when the runner loads it.
+extern "C" tarvo::FieldPicture* TarvoMakeFieldPicture() { return new tarvo::PainterPicture; }

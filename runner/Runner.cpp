@@ -166,6 +166,8 @@ private:
         Session session;
         ApplyToSession(session, texts_);
         std::unique_ptr<FieldPicture> picture(reported && (!o_.png.empty() || !o_.svg.empty()) ? pictures_() : nullptr);
+        if (reported && (!o_.png.empty() || !o_.svg.empty()) && !picture)
+            failed_ = Refuse("the drawing of pictures could not be loaded");
         if (picture) {
             session.field.AttachView(&picture->View());
             session.field.ResetField();

@@ -18,6 +18,7 @@ public:
     virtual bool SaveSvg(const std::string& path, std::string& error) = 0;
 };
 
+// Makes a new picture; null when drawing is not at hand.
 using FieldPictureFactory = FieldPicture* (*)();
 
 // The whole headless runner: arguments in, report out, exit status back (0 finished,
