@@ -15,29 +15,15 @@
 #include "../../tests/gui/GuiSupport.h"
 #include "editor/MainForm.h"
 
+#include "bench/gui/BenchSupport.h"
+
 namespace {
 
-// One pass round the field's border: 76 steps and 4 rotations, back where it started.
-constexpr int CommandsPerPass = 80;
+using tarvo::bench::BorderWalk;
+using tarvo::bench::CommandsPerPass;
+using tarvo::bench::StatusKb;
 
-QString Program(int passes) {
-    QStringList lines{"[", QStringLiteral("REPEAT %1 TIMES").arg(passes)};
-    for (int side : {17, 21, 17, 21}) {
-        for (int i = 0; i < side; ++i) lines << "STEP";
-        lines << "ROTATE";
-    }
-    lines << "END REPEAT" << "]";
-    return lines.join(QLatin1Char('\n'));
-}
 
-long StatusKb(const char* field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const std::string key = std::string(field) + ":";
-    while (std::getline(status, line))
-        if (line.compare(0, key.size(), key) == 0) return std::stol(line.substr(key.size()));
-    return -1;
-}
 
 }  // namespace
 
@@ -58,7 +44,7 @@ int main(int argc, char** argv) {
     for (int target : {1000, 10000, 100000}) {
         const int passes = (target + CommandsPerPass - 1) / CommandsPerPass;
         form.FereastraNoua1Click();
-        form.Memo1->setPlainText(Program(passes));
+        form.Memo1->setPlainText(BorderWalk(passes));
         boxes.Clear();
         QElapsedTimer timer;
         timer.start();

@@ -21,33 +21,18 @@
 #include "../../tests/gui/GuiSupport.h"
 #include "editor/MainForm.h"
 
+#include "bench/gui/BenchSupport.h"
+
 namespace {
 
-// One pass round the field's border: 76 steps and 4 rotations, back where it started, so
-// every command but the rotations draws and repaints the field.
-constexpr long CommandsPerPass = 80;
+using tarvo::bench::BorderWalk;
+using tarvo::bench::CommandsPerPass;
+using tarvo::bench::StatusKb;
 
-QString BorderWalk(long passes) {
-    QStringList lines{"[", QStringLiteral("REPEAT %1 TIMES").arg(passes)};
-    for (int side : {17, 21, 17, 21}) {
-        for (int i = 0; i < side; ++i) lines << "STEP";
-        lines << "ROTATE";
-    }
-    lines << "END REPEAT" << "]";
-    return lines.join(QLatin1Char('\n'));
-}
 
 const char* const kTurning = "[\nREPEAT 65535 TIMES\nROTATE\nROTATE\nROTATE\nROTATE\nEND REPEAT\n]";
 const char* const kEmptyLoop = "[\nWHILE NOT EDGE\n// nothing\nEND WHILE\n]";
 
-long StatusKb(const char* field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const std::string key = std::string(field) + ":";
-    while (std::getline(status, line))
-        if (line.compare(0, key.size(), key) == 0) return std::stol(line.substr(key.size()));
-    return -1;
-}
 
 struct Sample {
     long commands;

@@ -16,16 +16,12 @@
 
 #include "app/Startup.h"
 
+#include "bench/gui/BenchSupport.h"
+
 namespace {
 
-long StatusKb(const char* field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const std::string key = std::string(field) + ":";
-    while (std::getline(status, line))
-        if (line.compare(0, key.size(), key) == 0) return std::stol(line.substr(key.size()));
-    return -1;
-}
+using tarvo::bench::StatusKb;
+
 
 // One start up to the main window on the screen, its windows destroyed afterwards.
 double StartOnce() {

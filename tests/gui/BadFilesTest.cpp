@@ -29,17 +29,6 @@ namespace {
 
 using ByteLines = std::vector<std::string>;
 
-QByteArray Bytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void Write(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 QByteArray ByteRange(int first, int last) {
     QByteArray bytes;
     for (int c = first; c <= last; ++c) bytes += static_cast<char>(c);

@@ -22,6 +22,11 @@ class QFileDialog;
 
 namespace tarvo::testing {
 
+// The bytes of a file, or "<missing>" when it cannot be read.
+QByteArray Bytes(const QString& path);
+// Puts bytes into a file, failing the test when it cannot.
+void Write(const QString& path, const QByteArray& bytes);
+
 // Types the full name into the file dialog's name field and takes it, as a pupil would.
 void TypeFileName(QFileDialog* dialog, const QString& fullName);
 

@@ -12,17 +12,6 @@
 namespace tarvo::testing {
 namespace {
 
-QByteArray Bytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void Write(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 class FileCommandsTest : public EditingTest {
 protected:
     QString Path(const QString& name) const { return files.path() + QLatin1Char('/') + name; }
