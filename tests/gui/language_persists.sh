@@ -27,21 +27,8 @@ fail() {
     exit 1
 }
 
-# The server picks a free display itself and names it once it is ready, so that tests running
-# at the same time never share or take over each other's display.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
-xvfb=$!
-i=0
-until [ -s "$scratch/display" ]; do
-    i=$((i + 1))
-    [ "$i" -lt 200 ] || fail "the virtual X server did not start"
-    sleep 0.05
-done
-DISPLAY=:$(cat "$scratch/display")
-export DISPLAY
-# The real window, whatever platform the other tests were told to use.
-QT_QPA_PLATFORM=xcb
-export QT_QPA_PLATFORM
+. "$(dirname "$0")/../x11/own_display.sh"
+start_own_display "$scratch" || fail "the virtual X server did not start"
 
 # The program's folder: the executable with a copy of its languages. English gets a title of
 # its own, so the window shows which language it started in.

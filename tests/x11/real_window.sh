@@ -54,15 +54,8 @@ wait_for() {
     done
 }
 
-# An X server of our own on the first free display; it names the display once it is ready.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
-xvfb=$!
-wait_for 100 test -s "$scratch/display" || fail "Xvfb did not start"
-DISPLAY=:$(head -n 1 "$scratch/display")
-export DISPLAY
-# The tests around this one may choose the offscreen platform; this one wants the screen.
-QT_QPA_PLATFORM=xcb
-export QT_QPA_PLATFORM
+. "$(dirname "$0")/own_display.sh"
+start_own_display "$scratch" || fail "Xvfb did not start"
 
 # A copy of the program's folder, so that nothing of the build tree is touched.
 folder=$scratch/program

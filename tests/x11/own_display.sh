@@ -1,0 +1,19 @@
+# Sourced by the tests that drive the real window. start_own_display FOLDER starts an X server
+# of the test's own on the first free display (it names the display once it is ready, so tests
+# running at the same time never share one), exports DISPLAY, sets xvfb to its process id for
+# the caller's clean-up, and makes Qt use the screen even when the other tests run offscreen.
+# Returns 1 when the server does not come up within ten seconds.
+start_own_display() {
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$1/display" 2>"$1/xvfb.log" &
+    xvfb=$!
+    tries=0
+    until [ -s "$1/display" ]; do
+        tries=$((tries + 1))
+        [ "$tries" -lt 200 ] || return 1
+        sleep 0.05
+    done
+    DISPLAY=:$(head -n 1 "$1/display")
+    export DISPLAY
+    QT_QPA_PLATFORM=xcb
+    export QT_QPA_PLATFORM
+}
