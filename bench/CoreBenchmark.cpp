@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "language/RunControl.h"
+#include "core/language/RunControl.h"
 
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"  // the pair below allocates with malloc
 

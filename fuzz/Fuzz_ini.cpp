@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "localisation/IniFile.h"
-#include "localisation/Language.h"
+#include "core/localisation/IniFile.h"
+#include "core/localisation/Language.h"
 
 namespace {
 

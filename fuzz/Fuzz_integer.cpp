@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "language/IntegerText.h"
+#include "core/language/IntegerText.h"
 
 namespace {
 

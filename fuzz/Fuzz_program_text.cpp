@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "editor/ProgramText.h"
+#include "core/program/ProgramText.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "editor/ProgramText.h"
-#include "language/RunControl.h"
+#include "core/program/ProgramText.h"
+#include "core/language/RunControl.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "field/Field.h"
+#include "core/field/Field.h"
 
 namespace tarvo {
 

@@ -1,7 +1,7 @@
 // The runner's pictures, drawn by the same painter the desktop's field view uses.
 #include <fstream>
 
-#include "field/FieldPainter.h"
+#include "drawing/FieldPainter.h"
 #include "runner/Runner.h"
 
 namespace tarvo {

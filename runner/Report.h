@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "field/Field.h"
+#include "core/field/Field.h"
 
 namespace tarvo {
 

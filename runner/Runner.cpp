@@ -9,9 +9,9 @@
 #include <ostream>
 #include <sys/stat.h>
 
-#include "editor/ProgramText.h"
-#include "language/RunControl.h"
-#include "localisation/Language.h"
+#include "core/program/ProgramText.h"
+#include "core/language/RunControl.h"
+#include "core/localisation/Language.h"
 #include "runner/Options.h"
 #include "runner/Report.h"
 

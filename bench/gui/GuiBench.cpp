@@ -12,8 +12,8 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
-#include "../../tests/gui/GuiSupport.h"
-#include "editor/MainForm.h"
+#include "tests/desktop/GuiSupport.h"
+#include "desktop/editor/MainForm.h"
 
 #include "bench/gui/BenchSupport.h"
 

@@ -18,8 +18,8 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "../../tests/gui/GuiSupport.h"
-#include "editor/MainForm.h"
+#include "tests/desktop/GuiSupport.h"
+#include "desktop/editor/MainForm.h"
 
 #include "bench/gui/BenchSupport.h"
 

@@ -14,7 +14,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
-#include "app/Startup.h"
+#include "desktop/app/Startup.h"
 
 #include "bench/gui/BenchSupport.h"
 

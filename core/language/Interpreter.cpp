@@ -1,0 +1,370 @@
+#include "core/language/Interpreter.h"
+
+#include <limits>
+#include <optional>
+#include <unordered_map>
+
+#include "core/language/IntegerText.h"
+#include "core/language/Words.h"
+
+namespace tarvo {
+
+namespace {
+
+constexpr std::uint64_t kNever = std::numeric_limits<std::uint64_t>::max();
+
+struct BlockList;
+using ListPtr = std::shared_ptr<const BlockList>;
+
+// One line of a block list. The text never changes while a list exists, so what is derived
+// from the text alone is worked out once; what also depends on the vocabulary is kept
+// together with the vocabulary generation it was worked out for.
+struct Line {
+    Line(std::string t, int origin) : text(std::move(t)), editorLine(origin) {}
+
+    std::string text;
+    int editorLine;
+
+    mutable bool split = false;
+    mutable std::string normalised;
+    mutable LineWords words;
+    mutable std::uint64_t slotGeneration = kNever;
+    mutable int slot = NotAKeyword;
+    // The body of the compound command this line heads, with the index of its closing line.
+    mutable std::uint64_t bodyGeneration = kNever;
+    mutable ListPtr body;
+    mutable std::size_t closing = 0;
+    // The one-line branch lists of an if line: "[", the line, "]".
+    mutable ListPtr branch;
+};
+
+struct BlockList {
+    std::vector<Line> lines;
+};
+
+const Line& Prepared(const Line& line) {
+    if (!line.split) {
+        line.normalised = NormaliseLine(line.text);
+        SplitWords(line.normalised, line.words);
+        line.split = true;
+    }
+    return line;
+}
+
+ListPtr MakeList(std::vector<Line> body) {
+    auto list = std::make_shared<BlockList>();
+    list->lines.reserve(body.size() + 2);
+    list->lines.emplace_back("[", -1);
+    for (Line& line : body) list->lines.emplace_back(std::move(line.text), line.editorLine);
+    list->lines.emplace_back("]", -1);
+    return list;
+}
+
+enum class Doing { Lines, Repeat, While, IfThen, IfElse, Call };
+
+struct Frame {
+    ListPtr list;
+    std::size_t p = 0;
+    bool executed = false;
+    Doing doing = Doing::Lines;
+    ListPtr body;          // the body of the compound command in progress
+    std::size_t after = 0; // where the compound command's last line is
+    std::uint32_t remaining = 0;
+    int condition = 0;
+    bool value = false;
+    bool passPending = false;
+    std::uint64_t passStart = 0;
+};
+
+struct ProcedureBody {
+    std::uint64_t revision;
+    std::uint64_t generation;
+    ListPtr body;
+};
+
+}  // namespace
+
+struct Interpreter::Impl {
+    Impl(Interpreter& o, Field& f, RunState& r, Vocabulary& v, InterpreterHost& h)
+        : owner(o), field(f), run(r), vocabulary(v), host(h) {}
+
+    Interpreter& owner;
+    Field& field;
+    RunState& run;
+    Vocabulary& vocabulary;
+    InterpreterHost& host;
+    std::vector<Frame> stack;
+    std::unordered_map<std::string, ProcedureBody> procedures;
+    int lastEditorLine = -1;
+
+    [[noreturn]] void Fail(const std::string& text) { throw RunError(text, lastEditorLine); }
+
+    const Line& At(const BlockList& list, std::size_t p) {
+        if (p >= list.lines.size()) Fail("List index out of bounds (" + std::to_string(p) + ")");
+        return Prepared(list.lines[p]);
+    }
+
+    int SlotOf(const Line& line) {
+        const std::uint64_t generation = vocabulary.Generation();
+        if (line.slotGeneration != generation) {
+            line.slot = vocabulary.ClassifyWord(line.words[0]);
+            line.slotGeneration = generation;
+        }
+        return line.slot;
+    }
+
+    bool ConditionValue(int condition) const {
+        switch (condition) {
+            case 1: return field.AtEdge();
+            case 2: return !field.AtEdge();
+            case 3: return field.LineAhead();
+            case 4: return !field.LineAhead();
+            default: return false;
+        }
+    }
+
+    void Enter(ListPtr list) {
+        ++run.NestingDepth;
+        std::size_t p = 0;
+        while (At(*list, p).normalised != "[") ++p;
+        Frame frame;
+        frame.list = std::move(list);
+        frame.p = p;
+        stack.push_back(std::move(frame));
+    }
+
+    void Leave() {
+        --run.NestingDepth;
+        stack.pop_back();
+    }
+
+    // The body of a repeat or while headed at p: every line up to the matching closing line.
+    // Only headers of the same kind open a level; only closing lines with its end word close one.
+    void CollectBody(Frame& f, int openingSlot, int endWord) {
+        const Line& header = f.list->lines[f.p];
+        const std::uint64_t generation = vocabulary.Generation();
+        if (header.bodyGeneration == generation) {
+            f.body = header.body;
+            f.after = header.closing;
+            return;
+        }
+        const std::string& opening = vocabulary.Keyword(openingSlot);
+        const std::string& end = vocabulary.Keyword(SlotEnd);
+        const std::string& endWordText = vocabulary.EndWord(endWord);
+        std::vector<Line> body;
+        std::size_t p = f.p;
+        for (int depth = 1;;) {
+            const Line& line = At(*f.list, ++p);
+            if (line.words[0] == opening) ++depth;
+            if (line.words[0] == end && line.words[1] == endWordText) --depth;
+            if (depth == 0) break;
+            body.emplace_back(line.text, line.editorLine);
+        }
+        header.body = MakeList(std::move(body));
+        header.closing = p;
+        header.bodyGeneration = generation;
+        f.body = header.body;
+        f.after = p;
+    }
+
+    ListPtr ProcedureFor(const std::string& name) {
+        const std::uint64_t revision = host.EditorRevision();
+        const std::uint64_t generation = vocabulary.Generation();
+        auto found = procedures.find(name);
+        if (found != procedures.end() && found->second.revision == revision &&
+            found->second.generation == generation)
+            return found->second.body;
+
+        const std::string& definition = vocabulary.Keyword(SlotProcedure);
+        const std::string& end = vocabulary.Keyword(SlotEnd);
+        const std::string& endWordText = vocabulary.EndWord(EndProcedure);
+        const int count = host.EditorLineCount();
+        LineWords words;
+        int i = 0;
+        for (; i < count; ++i) {
+            SplitWords(NormaliseLine(host.EditorLine(i)), words);
+            if (words[0] == definition && words[1] == name) break;
+        }
+        if (i == count) Fail("Procedure '" + name + "' is not defined");
+        std::vector<Line> body;
+        for (++i;; ++i) {
+            if (i >= count) Fail("Procedure '" + name + "' has no closing line");
+            std::string text = host.EditorLine(i);
+            SplitWords(NormaliseLine(text), words);
+            if (words[0] == end && words[1] == endWordText) break;
+            body.emplace_back(std::move(text), i);
+        }
+        ListPtr list = MakeList(std::move(body));
+        procedures[name] = ProcedureBody{revision, generation, list};
+        return list;
+    }
+
+    ListPtr BranchOf(const Line& line) {
+        if (!line.branch) line.branch = MakeList({Line(line.text, line.editorLine)});
+        return line.branch;
+    }
+
+    // Steps 3.4 to 3.6 of the line loop: move on, pause after a command, stop at "]".
+    void FinishLine(Frame& f) {
+        ++f.p;
+        if (f.executed) {
+            ++owner.commandsExecuted_;
+            f.executed = false;
+            host.Yield(run.PauseMs());
+        }
+        if (At(*f.list, f.p).normalised == "]") Leave();
+    }
+
+    void FinishCompound(Frame& f) {
+        f.doing = Doing::Lines;
+        f.p = f.after;
+        f.executed = true;
+        FinishLine(f);
+    }
+
+    void PassEnded(Frame& f) {
+        if (!f.passPending) return;
+        f.passPending = false;
+        if (owner.commandsExecuted_ == f.passStart) host.Idle();
+    }
+
+    void StartPass(Frame& f) {
+        f.passPending = true;
+        f.passStart = owner.commandsExecuted_;
+        ListPtr body = f.body;
+        Enter(std::move(body));
+    }
+
+    void HandleLine(Frame& f) {
+        if (run.NestingDepth == NestingLimit) run.Aborted = true;
+        if (run.StopRequested) run.Aborted = true;
+        if (run.Aborted) {
+            Leave();
+            return;
+        }
+        const Line& line = At(*f.list, f.p);
+        ++owner.linesHandled_;
+        const int slot = SlotOf(line);
+        if (line.editorLine >= 0) lastEditorLine = line.editorLine;
+        switch (slot) {
+            case SlotStep:
+            case SlotJump:
+            case SlotRotate: return Move(f, slot, line);
+            case SlotRepeat: return StartRepeat(f, line);
+            case SlotExecute: return StartCall(f, line);
+            case SlotWhile: return StartWhile(f, line);
+            case SlotIf: return StartIf(f, line);
+            case SlotSkipToggle: run.SkipMoves = !run.SkipMoves; break;
+            default: break;
+        }
+        FinishLine(f);
+    }
+
+    void Move(Frame& f, int slot, const Line& line) {
+        host.LineStarted(line.editorLine);
+        if (!run.SkipMoves) {
+            if (slot == SlotStep) field.StepForward();
+            else if (slot == SlotJump) field.JumpForward();
+            else field.TurnClockwise();
+        }
+        f.executed = true;
+        FinishLine(f);
+    }
+
+    void StartRepeat(Frame& f, const Line& line) {
+        host.LineStarted(line.editorLine);
+        const std::optional<std::int32_t> count = ParseInteger(line.words[1]);
+        if (!count) Fail(ConversionError(line.words[1]).what());
+        CollectBody(f, SlotRepeat, EndRepeat);
+        f.remaining = static_cast<std::uint16_t>(*count);
+        f.doing = Doing::Repeat;
+    }
+
+    void StartWhile(Frame& f, const Line& line) {
+        host.LineStarted(line.editorLine);
+        f.condition = vocabulary.MatchCondition(line.words);
+        CollectBody(f, SlotWhile, EndCycle);
+        f.value = ConditionValue(f.condition);
+        f.doing = Doing::While;
+    }
+
+    void StartIf(Frame& f, const Line& line) {
+        host.LineStarted(line.editorLine);
+        f.condition = vocabulary.MatchCondition(line.words);
+        f.value = ConditionValue(f.condition);
+        const Line& thenLine = At(*f.list, f.p + 1);
+        f.doing = Doing::IfThen;
+        if (f.value) Enter(BranchOf(thenLine));
+    }
+
+    void StartCall(Frame& f, const Line& line) {
+        host.LineStarted(line.editorLine);
+        const std::string name = line.words[1];
+        ListPtr body = ProcedureFor(name);
+        f.after = f.p;
+        f.doing = Doing::Call;
+        Enter(std::move(body));
+    }
+
+    void ContinueIf(Frame& f) {
+        const Line& elseTest = At(*f.list, f.p + 2);
+        if (elseTest.words[0] != vocabulary.Keyword(SlotElse)) {
+            f.after = f.p + 1;
+            return FinishCompound(f);
+        }
+        const Line& elseLine = At(*f.list, f.p + 3);
+        f.after = f.p + 3;
+        if (f.value) return FinishCompound(f);
+        f.doing = Doing::IfElse;
+        Enter(BranchOf(elseLine));
+    }
+
+    void Step() {
+        Frame& f = stack.back();
+        switch (f.doing) {
+            case Doing::Lines: return HandleLine(f);
+            case Doing::Repeat:
+                PassEnded(f);
+                // Passes started after an abort would return at once without touching a line.
+                if (run.Aborted) f.remaining = 0;
+                if (f.remaining == 0) return FinishCompound(f);
+                --f.remaining;
+                return StartPass(f);
+            case Doing::While:
+                if (f.passPending) {
+                    PassEnded(f);
+                    f.value = ConditionValue(f.condition) && !run.StopRequested && !run.Aborted;
+                }
+                if (!f.value) return FinishCompound(f);
+                return StartPass(f);
+            case Doing::IfThen: return ContinueIf(f);
+            case Doing::IfElse:
+            case Doing::Call: return FinishCompound(f);
+        }
+    }
+};
+
+Interpreter::Interpreter(Field& field, RunState& run, Vocabulary& vocabulary, InterpreterHost& host)
+    : impl_(std::make_unique<Impl>(*this, field, run, vocabulary, host)) {}
+
+Interpreter::~Interpreter() = default;
+
+void Interpreter::RunBlock(const std::vector<std::string>& lines) {
+    auto list = std::make_shared<BlockList>();
+    list->lines.reserve(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) list->lines.emplace_back(lines[i], static_cast<int>(i));
+
+    Impl& impl = *impl_;
+    const std::size_t base = impl.stack.size();
+    const std::uint16_t startDepth = impl.run.NestingDepth;
+    try {
+        impl.Enter(std::move(list));
+        while (impl.stack.size() > base) impl.Step();
+    } catch (...) {
+        impl.stack.resize(base);
+        impl.run.NestingDepth = startDepth;
+        throw;
+    }
+}
+
+}  // namespace tarvo

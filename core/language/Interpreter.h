@@ -1,0 +1,66 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/field/Field.h"
+#include "core/field/RunState.h"
+#include "core/language/Vocabulary.h"
+
+namespace tarvo {
+
+// What a run needs from the program around it.
+class InterpreterHost {
+public:
+    virtual ~InterpreterHost() = default;
+    // The editor's current (logical) lines, where procedure definitions are looked up.
+    virtual int EditorLineCount() const = 0;
+    virtual std::string EditorLine(int index) const = 0;
+    // Changes whenever the editor's text changes; procedure bodies are kept until it does.
+    virtual std::uint64_t EditorRevision() const = 0;
+    // After each carried-out command: let pending events run, then pause pauseMs milliseconds.
+    virtual void Yield(int pauseMs) = 0;
+    // A repeat or while pass that carried out nothing: a chance to handle events, no pause.
+    virtual void Idle() = 0;
+    // The run is about to handle the line that came from this editor line (-1: none).
+    virtual void LineStarted(int /*editorLine*/) {}
+};
+
+// An error that ends a run, with the text the pupil sees and the editor line it came from.
+class RunError : public std::runtime_error {
+public:
+    RunError(const std::string& text, int editorLine) : std::runtime_error(text), editorLine_(editorLine) {}
+    int EditorLine() const { return editorLine_; }
+
+private:
+    int editorLine_;
+};
+
+constexpr std::uint16_t NestingLimit = 10000;
+
+// Carries out a list of program lines. Blocks are kept on a stack of frames on the heap, so
+// the nesting limit is reached without deep native recursion.
+class Interpreter {
+public:
+    Interpreter(Field& field, RunState& run, Vocabulary& vocabulary, InterpreterHost& host);
+    ~Interpreter();
+
+    // Runs the block that the lines' "[" line opens. Each line remembers the editor line it
+    // came from (its index here). Throws RunError; NestingDepth is restored on the way out.
+    void RunBlock(const std::vector<std::string>& lines);
+
+    // Counters for benchmarks and the runner.
+    std::uint64_t LinesHandled() const { return linesHandled_; }
+    std::uint64_t CommandsExecuted() const { return commandsExecuted_; }
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> impl_;
+    std::uint64_t linesHandled_ = 0;
+    std::uint64_t commandsExecuted_ = 0;
+};
+
+}  // namespace tarvo

@@ -1,0 +1,115 @@
+#include "core/localisation/IniFile.h"
+
+#include <SimpleIni.h>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace tarvo {
+
+namespace {
+
+enum class ReadResult { Read, Missing, Unreadable };
+
+// Reads the whole file. A folder in place of the file, or a file that is there but may not be
+// read, is Unreadable: it reads as empty like a missing one, but must not be overwritten.
+ReadResult ReadAllBytes(const std::string& path, std::string& data) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::Unreadable;
+    char buffer[4096];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) data.append(buffer, got);
+    const bool ok = std::ferror(file) == 0;
+    std::fclose(file);
+    return ok ? ReadResult::Read : ReadResult::Unreadable;
+}
+
+// The whole text lands on disk before this returns, or the write counts as refused.
+bool WriteAllBytes(const std::string& path, const std::string& data) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) return false;
+    const bool written = std::fwrite(data.data(), 1, data.size(), file) == data.size();
+    const bool flushed = std::fflush(file) == 0;
+    const bool closed = std::fclose(file) == 0;
+    return written && flushed && closed;
+}
+
+std::string WithCrLf(const std::string& text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 16);
+    for (char c : text) {
+        if (c == '\n') out += '\r';
+        out += c;
+    }
+    return out;
+}
+
+// A value is one line of the file: anything from a line break on cannot be stored.
+std::string OneLine(const std::string& value) {
+    return value.substr(0, value.find_first_of("\r\n"));
+}
+
+}  // namespace
+
+IniWriteError::IniWriteError(const std::string& path) : std::runtime_error("Unable to write to " + path) {}
+
+struct IniFile::Impl {
+    // Single-byte text, one value per key, no "<<<" multi-line values: bytes stay bytes.
+    CSimpleIniA ini{false, false, false};
+    std::string path;
+    bool exists = false;
+    bool unreadable = false;
+    bool crlf = false;
+};
+
+IniFile::IniFile(const std::string& path) : impl_(std::make_unique<Impl>()) {
+    impl_->path = path;
+    impl_->ini.SetSpaces(false);
+    std::string data;
+    const ReadResult result = ReadAllBytes(path, data);
+    impl_->unreadable = result == ReadResult::Unreadable;
+    if (result != ReadResult::Read) return;
+    impl_->exists = true;
+    impl_->crlf = data.find("\r\n") != std::string::npos;
+    if (impl_->ini.LoadData(data) < 0) impl_->ini.Reset();
+}
+
+IniFile::~IniFile() = default;
+
+bool IniFile::Exists() const { return impl_->exists; }
+
+bool IniFile::HasKey(const std::string& section, const std::string& key) const {
+    return impl_->ini.GetValue(section.c_str(), key.c_str(), nullptr) != nullptr;
+}
+
+std::string IniFile::ReadString(const std::string& section, const std::string& key,
+                                const std::string& defaultValue) const {
+    const char* value = impl_->ini.GetValue(section.c_str(), key.c_str(), nullptr);
+    std::string text = value != nullptr ? std::string(value) : defaultValue;
+    if (text.size() > MaxIniValueLength) text.resize(MaxIniValueLength);
+    return text;
+}
+
+void IniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
+    // Writing what little we know over a file we could not read would lose the rest of it.
+    if (impl_->unreadable) throw IniWriteError(impl_->path);
+    if (impl_->ini.SetValue(section.c_str(), key.c_str(), OneLine(value).c_str()) < 0)
+        throw IniWriteError(impl_->path);
+    std::string text;
+    if (impl_->ini.Save(text) < 0) throw IniWriteError(impl_->path);
+    if (impl_->crlf) text = WithCrLf(text);
+    if (!WriteAllBytes(impl_->path, text)) throw IniWriteError(impl_->path);
+    impl_->exists = true;
+}
+
+std::string IniReadString(const std::string& path, const std::string& section, const std::string& key,
+                          const std::string& defaultValue) {
+    return IniFile(path).ReadString(section, key, defaultValue);
+}
+
+void IniWriteString(const std::string& path, const std::string& section, const std::string& key,
+                    const std::string& value) {
+    IniFile(path).WriteString(section, key, value);
+}
+
+}  // namespace tarvo

@@ -1,0 +1,147 @@
+#include "core/localisation/Language.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+
+#include "core/language/IntegerText.h"
+#include "core/localisation/IniFile.h"
+
+namespace tarvo {
+
+namespace {
+
+constexpr const char* kDataKeyNames[] = {
+    "File", "Edit", "Commands", "Options", "Help", "New", "New0", "New1", "Open", "Save", "Exit",
+    "Copy", "Paste", "Cut", "BasicC", "AdvC", "Step", "Jump", "Rotate", "PRepeat", "PProcedure",
+    "PExecute", "PWhile", "PIf", "SpeedConfigure", "SetLanguage", "About", "Run", "Stop", "Check",
+    "ManualExec", "AutoExec", "MainTitle", "Version", "OK", "Choose_Cond", "Possible_Cond",
+    "Choose_Speed", "Ok", "Cancel", "FStep", "FJump", "FRotate", "FRepeat", "FEnd", "FProcedure",
+    "FExecute", "FWhile", "FIf", "FElse", "FTimes", "FThen", "SFProcedure", "SFRepeat", "SFCycle",
+    "Cond1", "Cond2", "NO_Cond", "StepHelp", "JumpHelp", "RotateHelp", "Msg1", "Msg2", "Msg3",
+    "Msg4", "Msg5",
+};
+static_assert(std::size(kDataKeyNames) == DataKeyCount, "one name per Data key");
+static_assert(static_cast<int>(DataKey::Msg5) == DataKeyCount - 1, "Msg5 is the last Data key");
+
+// The vocabulary keys and where each goes in the values handed to the keyword table.
+struct VocabularyKey {
+    DataKey key;
+    std::string KeywordValues::*value;
+};
+constexpr VocabularyKey kVocabularyKeys[] = {
+    {DataKey::FStep, &KeywordValues::FStep},           {DataKey::FJump, &KeywordValues::FJump},
+    {DataKey::FRotate, &KeywordValues::FRotate},       {DataKey::FRepeat, &KeywordValues::FRepeat},
+    {DataKey::FEnd, &KeywordValues::FEnd},             {DataKey::FProcedure, &KeywordValues::FProcedure},
+    {DataKey::FExecute, &KeywordValues::FExecute},     {DataKey::FWhile, &KeywordValues::FWhile},
+    {DataKey::FIf, &KeywordValues::FIf},               {DataKey::FElse, &KeywordValues::FElse},
+    {DataKey::FTimes, &KeywordValues::FTimes},         {DataKey::FThen, &KeywordValues::FThen},
+    {DataKey::SFProcedure, &KeywordValues::SFProcedure}, {DataKey::SFRepeat, &KeywordValues::SFRepeat},
+    {DataKey::SFCycle, &KeywordValues::SFCycle},       {DataKey::Cond1, &KeywordValues::Cond1},
+    {DataKey::Cond2, &KeywordValues::Cond2},           {DataKey::NO_Cond, &KeywordValues::NO_Cond},
+};
+
+constexpr DataKey kMessageKeys[] = {DataKey::Msg1, DataKey::Msg2, DataKey::Msg3, DataKey::Msg4, DataKey::Msg5};
+
+const char* const kCatalogueName = "Language.INI";
+constexpr std::size_t MaxCatalogueNameLength = 255;
+
+char FoldCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameIgnoringCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return FoldCase(x) == FoldCase(y); });
+}
+
+// The name under which the folder holds `name`, letter case aside. The exact spelling wins;
+// among several other spellings the first in byte order is taken, so the choice is stable.
+std::optional<std::string> FindIgnoringCase(const std::string& folder, const std::string& name) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (fs::exists(fs::path(folder + name), error)) return name;
+    std::optional<std::string> found;
+    for (fs::directory_iterator it(fs::path(folder), error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string entry = it->path().filename().string();
+        if (SameIgnoringCase(entry, name) && (!found || entry < *found)) found = entry;
+    }
+    return found;
+}
+
+bool LeadsOutOfFolder(const std::string& name) {
+    return name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos;
+}
+
+std::string ResolveInFolder(const std::string& folder, const std::string& name) {
+    if (LeadsOutOfFolder(name)) return folder;
+    return folder + FindIgnoringCase(folder, name).value_or(name);
+}
+
+std::string FileKey(int n) { return "File" + std::to_string(n); }
+
+}  // namespace
+
+const char* DataKeyName(DataKey key) { return kDataKeyNames[static_cast<std::size_t>(key)]; }
+
+std::string LanguageFolder(const std::string& appFolder) { return appFolder + "Language/"; }
+
+std::string CataloguePath(const std::string& appFolder) {
+    const std::string folder = LanguageFolder(appFolder);
+    return folder + FindIgnoringCase(folder, kCatalogueName).value_or(kCatalogueName);
+}
+
+std::string ResolveLanguageFile(const std::string& appFolder, const std::string& name) {
+    const std::string folder = LanguageFolder(appFolder);
+    const std::string path = (folder + name).substr(0, MaxLanguagePathLength);
+    // A cut that reaches back into the folder's own path leaves no file name at all.
+    if (path.size() <= folder.size()) return folder;
+    return ResolveInFolder(folder, path.substr(folder.size()));
+}
+
+LanguageTexts ReadLanguageFile(const std::string& path) {
+    const IniFile file(path);
+    LanguageTexts texts;
+    texts.Name = file.ReadString("General", "Name");
+    for (int i = 0; i < DataKeyCount; ++i)
+        texts.Data[static_cast<std::size_t>(i)] = file.ReadString("Data", kDataKeyNames[i]);
+    return texts;
+}
+
+LanguageTexts ReadLanguage(const std::string& appFolder, int n) {
+    const std::string name = IniReadString(CataloguePath(appFolder), "Files", FileKey(n));
+    return ReadLanguageFile(ResolveLanguageFile(appFolder, name));
+}
+
+std::vector<std::string> ReadLanguageMenu(const std::string& appFolder) {
+    const IniFile catalogue(CataloguePath(appFolder));
+    const int count = std::min(StrToInt(catalogue.ReadString("Files", "Files")), MaxLanguages);
+    const std::string folder = LanguageFolder(appFolder);
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i) {
+        const std::string name = catalogue.ReadString("Files", FileKey(i)).substr(0, MaxCatalogueNameLength);
+        // A count beyond the File keys gives entries without a file: nothing to read for them.
+        names.push_back(name.empty() ? std::string() : IniReadString(ResolveInFolder(folder, name), "General", "Name"));
+    }
+    return names;
+}
+
+std::string ReadSavedLanguageText(const std::string& appFolder) {
+    return IniReadString(CataloguePath(appFolder), "Current", "Lang", "0");
+}
+
+void WriteSavedLanguage(const std::string& appFolder, int n) {
+    IniWriteString(CataloguePath(appFolder), "Current", "Lang", std::to_string(n));
+}
+
+KeywordValues ToKeywordValues(const LanguageTexts& texts) {
+    KeywordValues values;
+    for (const VocabularyKey& entry : kVocabularyKeys) values.*entry.value = texts[entry.key];
+    return values;
+}
+
+void ApplyToSession(Session& session, const LanguageTexts& texts) {
+    session.vocabulary.SetKeywordTexts(ToKeywordValues(texts));
+    for (int n = 1; n <= 5; ++n) session.messages.SetMsg(n, texts[kMessageKeys[n - 1]]);
+}
+
+}  // namespace tarvo

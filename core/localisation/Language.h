@@ -1,0 +1,78 @@
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/language/Session.h"
+#include "core/language/Vocabulary.h"
+
+namespace tarvo {
+
+// The keys of a language file's Data section, in the order in which a language is applied.
+enum class DataKey : int {
+    File, Edit, Commands, Options, Help, New, New0, New1, Open, Save, Exit, Copy, Paste, Cut,
+    BasicC, AdvC, Step, Jump, Rotate, PRepeat, PProcedure, PExecute, PWhile, PIf,
+    SpeedConfigure, SetLanguage, About, Run, Stop, Check, ManualExec, AutoExec, MainTitle,
+    Version, OK, Choose_Cond, Possible_Cond, Choose_Speed, Ok, Cancel,
+    FStep, FJump, FRotate, FRepeat, FEnd, FProcedure, FExecute, FWhile, FIf, FElse, FTimes, FThen,
+    SFProcedure, SFRepeat, SFCycle, Cond1, Cond2, NO_Cond,
+    StepHelp, JumpHelp, RotateHelp, Msg1, Msg2, Msg3, Msg4, Msg5,
+};
+constexpr int DataKeyCount = 66;
+
+// The key as the file spells it ("File", "Choose_Cond", "Msg5"). "OK" and "Ok" are two
+// entries of the table but one key of the file, since keys ignore letter case.
+const char* DataKeyName(DataKey key);
+
+// Everything one language file says. A key the file lacks is the empty text: nothing falls
+// back to another language or to the designed texts.
+struct LanguageTexts {
+    std::string Name;
+    std::array<std::string, DataKeyCount> Data;
+
+    const std::string& operator[](DataKey key) const { return Data[static_cast<std::size_t>(key)]; }
+};
+
+constexpr std::size_t MaxLanguagePathLength = 255;
+
+// appFolder ends with "/"; an empty appFolder names the working directory.
+std::string LanguageFolder(const std::string& appFolder);
+
+// The catalogue under whatever letter case it was saved ("Language.ini", "LANGUAGE.INI"), or
+// "Language/Language.INI" under appFolder when there is none yet.
+std::string CataloguePath(const std::string& appFolder);
+
+// The file that a catalogue entry names, found whatever the letter case of its name. The path
+// is cut to 255 characters first. A name that is empty, "." or "..", or holds "/" or "\",
+// would lead elsewhere than to a file of the language folder: it gives the folder itself,
+// which is no file and so reads as empty, exactly like a language the catalogue does not list.
+std::string ResolveLanguageFile(const std::string& appFolder, const std::string& name);
+
+LanguageTexts ReadLanguageFile(const std::string& path);
+
+// Language n as the catalogue lists it (Files/File<n>); an unlisted n reads as all empty.
+LanguageTexts ReadLanguage(const std::string& appFolder, int n);
+
+// Languages are numbered with 16 bits, so no catalogue can list more than this many.
+constexpr int MaxLanguages = 65536;
+
+// The name of every language 0..count-1 in catalogue order. The count (Files/Files) must be a
+// whole number, else ConversionError is thrown before any name is read; a count of 0 or less
+// gives none, a count beyond the File keys gives empty names, and a count beyond MaxLanguages
+// gives MaxLanguages names (a damaged catalogue must not make the menu endless).
+std::vector<std::string> ReadLanguageMenu(const std::string& appFolder);
+
+// Current/Lang of the catalogue as written there, "0" when missing.
+std::string ReadSavedLanguageText(const std::string& appFolder);
+// Writes Current/Lang; throws IniWriteError when the write is refused.
+void WriteSavedLanguage(const std::string& appFolder, int n);
+
+KeywordValues ToKeywordValues(const LanguageTexts& texts);
+// Refills the vocabulary and the five messages from the language.
+void ApplyToSession(Session& session, const LanguageTexts& texts);
+
+// What is wrong with a language file, one readable sentence per problem (empty: nothing):
+// missing keys and vocabulary values that can never be matched or that clash.
+std::vector<std::string> LanguageProblems(const std::string& path);
+
+}  // namespace tarvo

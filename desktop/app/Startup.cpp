@@ -1,0 +1,139 @@
+#include "desktop/app/Startup.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFile>
+#include <QThread>
+
+#include "desktop/app/InitForm.h"
+#include "core/language/IntegerText.h"
+#include "core/localisation/IniFile.h"
+#include "core/localisation/Language.h"
+
+namespace tarvo {
+
+namespace {
+constexpr std::uint8_t StartSpeed = 8;
+
+// Every hint stays up for the same time once shown: each widget takes that time when it is
+// first polished, which is before it is first shown.
+class HintPause : public QObject {
+public:
+    explicit HintPause(QObject* parent) : QObject(parent) { setObjectName(QStringLiteral("HintPause")); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Polish)
+            if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->toolTipDuration() < 0)
+                widget->setToolTipDuration(HintHidePause);
+        return false;
+    }
+};
+
+void SetHintPause() {
+    if (qApp->findChild<QObject*>(QStringLiteral("HintPause"), Qt::FindDirectChildrenOnly)) return;
+    qApp->installEventFilter(new HintPause(qApp));
+}
+
+struct Creation {
+    Session& session;
+    const StartupOptions& options;
+    TarvoWindows& windows;
+};
+
+void CreateMainForm(const Creation& c) {
+    // The first window made becomes the program's main window; its first set-up finds the
+    // program's folder and builds the language menu.
+    c.windows.MainForm = std::make_unique<TMainForm>(c.session, true, c.options.appFolder);
+}
+
+void CreateConfigForm(const Creation& c) {
+    c.windows.ConfigForm = std::make_unique<TConfigForm>(c.session.run);
+    c.windows.MainForm->Windows.config = c.windows.ConfigForm.get();
+}
+
+// The condition dialog offers the conditions of whichever language is applied when it shows.
+void CreateConditionForm(const Creation& c) {
+    c.windows.ConditionForm = std::make_unique<TConditionForm>(c.session.vocabulary);
+    c.windows.MainForm->Windows.condition = c.windows.ConditionForm.get();
+}
+
+void CreateAboutBox(const Creation& c) {
+    c.windows.AboutBox = std::make_unique<TAboutBox>();
+    c.windows.MainForm->Windows.about = c.windows.AboutBox.get();
+}
+
+void CreateHelpForm(const Creation& c) {
+    c.windows.HelpForm = std::make_unique<THelpForm>();
+    c.windows.MainForm->Windows.help = c.windows.HelpForm.get();
+}
+
+// The splash window's steps: the status line and the bar first, then a window, then a
+// pause. The texts are the splash window's own and do not describe the window that follows
+// ("Creating Main Form..." comes before the help window); the steps of the bar make 100.
+struct StartupStep {
+    const char* status;  // null: the status line stays
+    int progress;
+    void (*create)(const Creation&);
+    int pauseMs;
+};
+
+const StartupStep kStartupSteps[] = {
+    {"Preparing Data...", 40, CreateMainForm, 50},
+    {nullptr, 0, CreateConfigForm, 100},
+    {"Configuring Tarvo...", 10, CreateConditionForm, 200},
+    {"Extracting Help File...", 20, CreateAboutBox, 200},
+    {"Creating Main Form...", 20, CreateHelpForm, 500},
+    {"Starting Tarvo 2.20.00 Complete", 10, nullptr, 400},
+};
+
+std::string FolderBytes(const QString& folder) { return QFile::encodeName(folder).toStdString(); }
+
+bool CatalogueLists(const std::string& appFolder, int n) {
+    return !IniReadString(CataloguePath(appFolder), "Files", "File" + std::to_string(n)).empty();
+}
+}  // namespace
+
+void SleepPause(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
+
+std::uint16_t SavedLanguage(const std::string& appFolder) {
+    const std::optional<std::int32_t> saved = ParseInteger(ReadSavedLanguageText(appFolder));
+    if (!saved) return 0;
+    // Kept as the catalogue's 16-bit language numbers are: "-1" is 65535.
+    const auto n = static_cast<std::uint16_t>(*saved);
+    return CatalogueLists(appFolder, n) ? n : 0;
+}
+
+TarvoWindows StartTarvo(Session& session, const StartupOptions& options) {
+    session.run.Speed = StartSpeed;
+    QApplication::setApplicationName(QString::fromLatin1(ApplicationTitle));
+    SetHintPause();
+
+    TarvoWindows windows;
+    {
+        // Destroyed when the steps end, also when one of them fails.
+        const auto splash = std::make_unique<TInitForm>();
+        splash->show();
+        // One turn of the window system puts the splash window on the screen; from here on
+        // nothing but its own paints is handled until the event loop runs.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        splash->repaint();
+
+        const Creation creation{session, options, windows};
+        for (const StartupStep& step : kStartupSteps) {
+            if (step.status) splash->ShowStatus(QString::fromLatin1(step.status));
+            splash->Advance(step.progress);
+            if (step.create) step.create(creation);
+            options.pause(step.pauseMs);
+        }
+        TMainForm& main = *windows.MainForm;
+        // The saved language lies in the catalogue under the program's folder, where a
+        // confirmed close writes it, whatever the working directory is.
+        session.CurrentLanguage = SavedLanguage(FolderBytes(main.AppFolder));
+        main.ApplyLanguage(session.CurrentLanguage);
+    }
+    windows.MainForm->show();
+    return windows;
+}
+
+}  // namespace tarvo

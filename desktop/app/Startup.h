@@ -1,0 +1,56 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <QString>
+
+#include "desktop/app/AboutForm.h"
+#include "desktop/app/HelpForm.h"
+#include "desktop/editor/ConditionForm.h"
+#include "desktop/editor/MainForm.h"
+#include "desktop/language/ConfigForm.h"
+#include "core/language/Session.h"
+
+namespace tarvo {
+
+// The name the system shows for the program; no language changes it.
+inline const char* const ApplicationTitle = "Tarvo version 2.20.00 by Zendor";
+// A hint, once shown, stays this long.
+constexpr int HintHidePause = 30000;
+// The fixed pauses of the splash window add up to this.
+constexpr int SplashPausesMs = 1450;
+
+// Blocks the thread for ms milliseconds: no window events are handled in the meantime.
+void SleepPause(int ms);
+
+struct StartupOptions {
+    // How the splash window's pauses are spent; tests make them instant.
+    std::function<void(int ms)> pause = SleepPause;
+    // The program's folder, ending in "/"; empty: the folder of the executable.
+    QString appFolder;
+};
+
+// The program's five windows, created once and kept until the program ends. The main
+// window is destroyed last.
+struct TarvoWindows {
+    std::unique_ptr<TMainForm> MainForm;
+    std::unique_ptr<TConfigForm> ConfigForm;
+    std::unique_ptr<TConditionForm> ConditionForm;
+    std::unique_ptr<TAboutBox> AboutBox;
+    std::unique_ptr<THelpForm> HelpForm;
+};
+
+// Everything before the event loop: the speed and the first-start flag, the program's name
+// and hint pause, the splash window while the five windows are created in their fixed order,
+// the saved language applied to all of them, the splash destroyed and the main window shown.
+// An error on the way destroys the splash window and reaches the caller.
+TarvoWindows StartTarvo(Session& session, const StartupOptions& options = {});
+
+// The saved language as start-up applies it. A value that is no whole number, or a number
+// that the catalogue does not list, is language 0: the pupil then sees a complete interface
+// instead of empty texts.
+std::uint16_t SavedLanguage(const std::string& appFolder);
+
+}  // namespace tarvo

@@ -1,0 +1,21 @@
+#include <exception>
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "desktop/app/Startup.h"
+#include "core/language/Session.h"
+
+// The program reads no arguments: it finds everything from the folder it lives in.
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    tarvo::Session session;
+    try {
+        const tarvo::TarvoWindows windows = tarvo::StartTarvo(session);
+        return QApplication::exec();
+    } catch (const std::exception& error) {
+        // A start-up that fails ends here, after the splash window has gone.
+        QMessageBox::critical(nullptr, QApplication::applicationName(), QString::fromLocal8Bit(error.what()));
+        return 1;
+    }
+}

@@ -1,0 +1,72 @@
+#include "desktop/editor/LineMarks.h"
+
+#include <QPlainTextEdit>
+#include <QTextBlock>
+
+namespace tarvo {
+
+namespace {
+// A band across the whole line, every wrapped piece of it, behind the text. A selection of
+// the line's text reaches the right edge only on the pieces it runs past; the last piece
+// gets there through a mark without a selection, which the editor widens to the full line.
+void AddBand(QList<QTextEdit::ExtraSelection>& bands, QTextDocument& document, int line, const QColor& colour) {
+    QTextEdit::ExtraSelection band;
+    band.format.setBackground(colour);
+    band.format.setProperty(QTextFormat::FullWidthSelection, true);
+    band.cursor = QTextCursor(document.findBlockByNumber(line));
+    band.cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    bands << band;
+    band.cursor.clearSelection();
+    bands << band;
+}
+
+bool InText(const QTextDocument& document, int line) { return line >= 0 && line < document.blockCount(); }
+}  // namespace
+
+const QColor LineMarks::RunningColour = QColor(255, 236, 150);  // pale yellow
+const QColor LineMarks::FailingColour = QColor(255, 190, 190);  // pale red
+
+LineMarks::LineMarks(QPlainTextEdit& editor) : QObject(&editor), editor_(editor) {
+    // Only a change of characters is an edit: colouring the words or moving the caret is not.
+    connect(editor.document(), &QTextDocument::contentsChange, this,
+            [this](int, int removed, int added) { TextChanged(removed, added); });
+}
+
+void LineMarks::FollowRun(int line, bool paced) {
+    if (!paced) line = -1;
+    if (line == running_) return;
+    running_ = line;
+    Refresh();
+}
+
+void LineMarks::ClearRunning() { FollowRun(-1, false); }
+
+void LineMarks::ShowFailing(int line) {
+    QTextDocument& document = *editor_.document();
+    if (!InText(document, line)) return ClearFailing();
+    failing_ = line;
+    editor_.setTextCursor(QTextCursor(document.findBlockByNumber(line)));
+    Refresh();
+}
+
+void LineMarks::ClearFailing() {
+    if (failing_ < 0) return;
+    failing_ = -1;
+    Refresh();
+}
+
+void LineMarks::TextChanged(int removed, int added) {
+    if (removed == 0 && added == 0) return;
+    ClearFailing();
+}
+
+// The running band is laid last, over a failing band on the same line.
+void LineMarks::Refresh() {
+    QTextDocument& document = *editor_.document();
+    QList<QTextEdit::ExtraSelection> bands;
+    if (InText(document, failing_)) AddBand(bands, document, failing_, FailingColour);
+    if (InText(document, running_)) AddBand(bands, document, running_, RunningColour);
+    editor_.setExtraSelections(bands);
+}
+
+}  // namespace tarvo

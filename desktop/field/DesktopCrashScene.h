@@ -1,0 +1,51 @@
+#pragma once
+#include <array>
+#include <random>
+
+#include "core/field/Field.h"
+
+class QWidget;
+
+namespace tarvo {
+
+class TWave;
+
+constexpr int CrashPictureCount = 2;  // "TRUP0", "TRUP1"
+constexpr int CrashClipCount = 7;     // Wave1 .. Wave7
+
+// The two draws of a crash: which collapsed picture, which clip. Reseeded from the clock at
+// every crash, finely enough that two crashes in a row draw independently.
+class CrashDice {
+public:
+    void Reseed();
+    int Picture();  // 0 .. CrashPictureCount - 1
+    int Clip();     // 0 .. CrashClipCount - 1
+
+private:
+    std::mt19937 engine_;
+};
+
+// The crash as the desktop shows it: the collapsed Tarvo, one of the seven clips and the
+// modal "Whoooooooooops!!!" box, in that order. The field sets the run's flags and gives the
+// walker its picture back once the box is closed. The scene attaches itself to the field
+// for its lifetime.
+class DesktopCrashScene : public CrashScene {
+public:
+    using Clips = std::array<TWave*, CrashClipCount>;
+
+    // boxParent: the window the box belongs to. The clips must outlive the scene.
+    DesktopCrashScene(Field& field, const Clips& clips, QWidget* boxParent);
+    ~DesktopCrashScene() override;
+    DesktopCrashScene(const DesktopCrashScene&) = delete;
+    DesktopCrashScene& operator=(const DesktopCrashScene&) = delete;
+
+    void ShowCrash() override;
+
+private:
+    Field& field_;
+    Clips clips_;
+    QWidget* boxParent_;
+    CrashDice dice_;
+};
+
+}  // namespace tarvo

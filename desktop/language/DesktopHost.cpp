@@ -1,0 +1,64 @@
+#include "desktop/language/DesktopHost.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTimer>
+
+namespace tarvo {
+
+namespace {
+// A loop whose passes carry out nothing still lets the window react (Stop above all), but
+// not on every pass: that would make such loops needlessly slow.
+constexpr int IdleEventsEveryMs = 10;
+
+std::string Bytes(const QString& text) { return text.toLatin1().toStdString(); }
+}  // namespace
+
+std::vector<std::string> EditorLines(const QPlainTextEdit& editor) {
+    std::vector<std::string> lines;
+    const QTextDocument* document = editor.document();
+    lines.reserve(static_cast<std::size_t>(document->blockCount()));
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) lines.push_back(Bytes(block.text()));
+    return lines;
+}
+
+DesktopHost::DesktopHost(const QPlainTextEdit& editor) : editor_(editor) {
+    watch_ = QObject::connect(editor.document(), &QTextDocument::contentsChanged, [this] { ++revision_; });
+    sinceEvents_.start();
+}
+
+DesktopHost::~DesktopHost() { QObject::disconnect(watch_); }
+
+int DesktopHost::EditorLineCount() const { return editor_.document()->blockCount(); }
+
+std::string DesktopHost::EditorLine(int index) const {
+    return Bytes(editor_.document()->findBlockByNumber(index).text());
+}
+
+void DesktopHost::Yield(int pauseMs) {
+    QCoreApplication::processEvents();
+    if (wait_) {
+        wait_(pauseMs);
+    } else if (pauseMs > 0) {
+        // Waiting in an event loop keeps the window alive; Stop still waits for the next line.
+        QEventLoop wait;
+        QTimer::singleShot(pauseMs, Qt::PreciseTimer, &wait, &QEventLoop::quit);
+        wait.exec();
+    }
+    sinceEvents_.restart();
+}
+
+void DesktopHost::LineStarted(int editorLine) {
+    lastLine_ = editorLine;
+    if (lineStarted_) lineStarted_(editorLine);
+}
+
+void DesktopHost::Idle() {
+    if (sinceEvents_.elapsed() < IdleEventsEveryMs) return;
+    QCoreApplication::processEvents();
+    sinceEvents_.restart();
+}
+
+}  // namespace tarvo

@@ -1,0 +1,52 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QElapsedTimer>
+#include <QMetaObject>
+
+#include "core/language/Interpreter.h"
+
+class QPlainTextEdit;
+
+namespace tarvo {
+
+// The editor's logical lines (a wrapped line is one line) as single-byte text.
+std::vector<std::string> EditorLines(const QPlainTextEdit& editor);
+
+// How a run lives inside the window: procedure bodies come from the editor as it is now,
+// and between commands the window keeps handling its events, also while it waits.
+class DesktopHost : public InterpreterHost {
+public:
+    explicit DesktopHost(const QPlainTextEdit& editor);
+    ~DesktopHost() override;
+    DesktopHost(const DesktopHost&) = delete;
+    DesktopHost& operator=(const DesktopHost&) = delete;
+
+    int EditorLineCount() const override;
+    std::string EditorLine(int index) const override;
+    std::uint64_t EditorRevision() const override { return revision_; }
+    void Yield(int pauseMs) override;
+    void Idle() override;
+    void LineStarted(int editorLine) override;
+
+    // The editor line of the command carried out last (-1: none yet): a crash comes from it.
+    int LastLine() const { return lastLine_; }
+    // Told the editor line of each command as it starts.
+    void OnLineStarted(std::function<void(int)> listener) { lineStarted_ = std::move(listener); }
+    // Spends each pause with this instead of waiting in an event loop (a test's clock).
+    void SpendPausesWith(std::function<void(int)> wait) { wait_ = std::move(wait); }
+
+private:
+    const QPlainTextEdit& editor_;
+    std::uint64_t revision_ = 0;
+    QMetaObject::Connection watch_;
+    QElapsedTimer sinceEvents_;
+    int lastLine_ = -1;
+    std::function<void(int)> lineStarted_;
+    std::function<void(int)> wait_;
+};
+
+}  // namespace tarvo

@@ -1,0 +1,195 @@
+#include "desktop/localisation/LanguageApplier.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QTabWidget>
+#include <QWidget>
+
+namespace tarvo {
+
+namespace {
+// Titles are short texts of the single-byte kind.
+constexpr qsizetype MaxTitleLength = 255;
+
+enum class Win { Main, Config, Condition, About, Help };
+
+enum class Put {
+    Caption,         // the text on a menu, menu item, button, label or page tab
+    Hint,            // a tool button's tip
+    Title,           // the window's own title
+    MainTitle,       // value + " ver. " + version on the main window, kept as its title text
+    VersionCaption,  // value + ": " + version
+};
+
+struct Row {
+    DataKey key;
+    Win window;
+    const char* object;  // null: the window itself
+    Put put;
+    const char* copyOf = nullptr;  // set: no key is read, this main-window caption is copied
+};
+
+using K = DataKey;
+// Every text of the windows, in the order the language's keys are applied. The vocabulary and
+// the messages (FStep .. NO_Cond, Msg1 .. Msg5) go to the session instead.
+const Row kRows[] = {
+    {K::File, Win::Main, "File1", Put::Caption},
+    {K::Edit, Win::Main, "Editare1", Put::Caption},
+    {K::Commands, Win::Main, "Comenzi1", Put::Caption},
+    {K::Options, Win::Main, "Optiuni1", Put::Caption},
+    {K::Help, Win::Main, "Ajutor1", Put::Caption},
+    {K::New, Win::Main, "FisierNou1", Put::Caption},
+    {K::New0, Win::Main, "FereastraNoua1", Put::Caption},
+    {K::New1, Win::Main, "ProgramNou1", Put::Caption},
+    {K::Open, Win::Main, "CitireFisier1", Put::Caption},
+    {K::Save, Win::Main, "SalvareFisier1", Put::Caption},
+    {K::Exit, Win::Main, "Iesire1", Put::Caption},
+    {K::Copy, Win::Main, "Copiere1", Put::Caption},
+    {K::Paste, Win::Main, "Paste1", Put::Caption},
+    {K::Cut, Win::Main, "Cut1", Put::Caption},
+    {K::BasicC, Win::Main, "ComenziSimple1", Put::Caption},
+    {K::AdvC, Win::Main, "ComenziCompuse1", Put::Caption},
+    {K::Step, Win::Main, "Pas1", Put::Caption},
+    {K::Jump, Win::Main, "Salt1", Put::Caption},
+    {K::Rotate, Win::Main, "Rotire1", Put::Caption},
+    {K::PRepeat, Win::Main, "RepetaNori1", Put::Caption},
+    {K::PProcedure, Win::Main, "ProceduraNume1", Put::Caption},
+    {K::PExecute, Win::Main, "ExecutaNumeProcedura1", Put::Caption},
+    {K::PWhile, Win::Main, "CitConditie1", Put::Caption},
+    {K::PIf, Win::Main, "DacaConditieAltfel1", Put::Caption},
+    {K::SpeedConfigure, Win::Main, "ConfigurareaVitezei1", Put::Caption},
+    {K::SetLanguage, Win::Main, "SelectLanguage1", Put::Caption},
+    {K::About, Win::Main, "Despre1", Put::Caption},
+    {K::Help, Win::Main, "Ajutor2", Put::Caption, "Ajutor1"},
+    {K::Step, Win::Main, "SpeedButton1", Put::Caption, "Pas1"},
+    {K::Jump, Win::Main, "SpeedButton2", Put::Caption, "Salt1"},
+    {K::Rotate, Win::Main, "SpeedButton3", Put::Caption, "Rotire1"},
+    {K::Exit, Win::Main, "ToolButton4", Put::Hint, "Iesire1"},
+    {K::Run, Win::Main, "ToolButton1", Put::Hint},
+    {K::Stop, Win::Main, "ToolButton3", Put::Hint},
+    {K::Check, Win::Main, "ToolButton2", Put::Hint},
+    {K::ManualExec, Win::Main, "ToolButton5", Put::Hint},
+    {K::AutoExec, Win::Main, "ToolButton6", Put::Hint},
+    {K::MainTitle, Win::Main, nullptr, Put::MainTitle},
+    {K::Version, Win::About, "VerLabel", Put::VersionCaption},
+    {K::OK, Win::About, "SpeedButton1", Put::Caption},
+    {K::About, Win::About, nullptr, Put::Title},
+    {K::Choose_Cond, Win::Condition, nullptr, Put::Title},
+    {K::OK, Win::Condition, "Button1", Put::Caption},
+    {K::Possible_Cond, Win::Condition, "Label1", Put::Caption},
+    {K::Choose_Speed, Win::Config, "Label1", Put::Caption},
+    {K::Ok, Win::Config, "Button2", Put::Caption},
+    {K::Cancel, Win::Config, "Button1", Put::Caption},
+    {K::SpeedConfigure, Win::Config, nullptr, Put::Title},
+    {K::Version, Win::Help, "VerLabel", Put::VersionCaption},
+    {K::OK, Win::Help, "SpeedButton1", Put::Caption},
+    {K::Help, Win::Help, nullptr, Put::Title},
+    {K::About, Win::Help, "TabSheet1", Put::Caption},
+    {K::BasicC, Win::Help, "TabSheet2", Put::Caption},
+    {K::AdvC, Win::Help, "TabSheet3", Put::Caption},
+    {K::FStep, Win::Help, "Label5", Put::Caption},
+    {K::FJump, Win::Help, "Label8", Put::Caption},
+    {K::FRotate, Win::Help, "Label9", Put::Caption},
+    {K::StepHelp, Win::Help, "Label6", Put::Caption},
+    {K::JumpHelp, Win::Help, "Label7", Put::Caption},
+    {K::RotateHelp, Win::Help, "Label10", Put::Caption},
+};
+
+QWidget* WindowOf(Win window, const LanguageWindows& windows) {
+    switch (window) {
+        case Win::Main: return windows.main;
+        case Win::Config: return windows.config;
+        case Win::Condition: return windows.condition;
+        case Win::About: return windows.about;
+        case Win::Help: return windows.help;
+    }
+    return nullptr;
+}
+
+QString CaptionOf(const QObject* target) {
+    if (const auto* menu = qobject_cast<const QMenu*>(target)) return menu->title();
+    if (const auto* action = qobject_cast<const QAction*>(target)) return action->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(target)) return button->text();
+    if (const auto* label = qobject_cast<const QLabel*>(target)) return label->text();
+    return {};
+}
+
+// A page of a tab widget lies in the tab widget's page stack.
+QTabWidget* TabsHolding(QWidget* page) {
+    QWidget* stack = page->parentWidget();
+    return stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+}
+
+void SetCaption(QObject* target, const QString& text) {
+    if (auto* menu = qobject_cast<QMenu*>(target)) return menu->setTitle(text);
+    if (auto* action = qobject_cast<QAction*>(target)) return action->setText(text);
+    if (auto* button = qobject_cast<QAbstractButton*>(target)) return button->setText(text);
+    if (auto* label = qobject_cast<QLabel*>(target)) return label->setText(text);
+    if (auto* page = qobject_cast<QWidget*>(target))
+        if (QTabWidget* tabs = TabsHolding(page)) tabs->setTabText(tabs->indexOf(page), text);
+}
+
+void SetHint(QObject* target, const QString& text) {
+    if (auto* action = qobject_cast<QAction*>(target)) return action->setToolTip(text);
+    if (auto* widget = qobject_cast<QWidget*>(target)) widget->setToolTip(text);
+}
+
+// A control of this window, not of a dialog that the window happens to own: the dialogs
+// reuse names such as "SpeedButton1" and "Label1".
+QObject* FindIn(const QObject* parent, const QString& name) {
+    for (QObject* child : parent->children()) {
+        if (qobject_cast<QDialog*>(child)) continue;
+        if (child->objectName() == name) return child;
+        if (QObject* found = FindIn(child, name)) return found;
+    }
+    return nullptr;
+}
+
+QObject* Find(QWidget* window, const char* name) { return name ? FindIn(window, QString::fromLatin1(name)) : window; }
+
+void ApplyRow(const Row& row, const LanguageTexts& texts, const LanguageWindows& windows) {
+    QWidget* window = WindowOf(row.window, windows);
+    if (!window) return;
+    QObject* target = Find(window, row.object);
+    if (!target) return;
+    const QString value = row.copyOf ? CaptionOf(Find(window, row.copyOf)) : FromBytes(texts[row.key]);
+    const QString version = QString::fromLatin1(VersionText);
+    switch (row.put) {
+        case Put::Caption: SetCaption(target, value); break;
+        case Put::Hint: SetHint(target, value); break;
+        case Put::Title: window->setWindowTitle(value); break;
+        case Put::VersionCaption: SetCaption(target, value + QStringLiteral(": ") + version); break;
+        case Put::MainTitle: {
+            const QString title = value + QStringLiteral(" ver. ") + version;
+            window->setWindowTitle(title);
+            if (windows.mainTitle) *windows.mainTitle = title.left(MaxTitleLength);
+            break;
+        }
+    }
+}
+}  // namespace
+
+void ApplyTextsToWindows(const LanguageTexts& texts, const LanguageWindows& windows) {
+    for (const Row& row : kRows) ApplyRow(row, texts, windows);
+}
+
+void ApplyLanguage(Session& session, const std::string& appFolder, int n, const LanguageWindows& windows) {
+    const LanguageTexts texts = ReadLanguage(appFolder, n);
+    ApplyTextsToWindows(texts, windows);
+    ApplyToSession(session, texts);
+}
+
+void BuildLanguageMenu(QMenu* menu, const std::string& appFolder, const std::function<void(QAction*)>& choose) {
+    const std::vector<std::string> names = ReadLanguageMenu(appFolder);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        auto* item = new QAction(FromBytes(names[i]), menu);
+        item->setData(static_cast<int>(i));
+        QObject::connect(item, &QAction::triggered, menu, [choose, item] { choose(item); });
+        menu->addAction(item);
+    }
+}
+
+}  // namespace tarvo

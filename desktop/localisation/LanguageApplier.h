@@ -1,0 +1,44 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include <QString>
+
+#include "core/language/Session.h"
+#include "core/localisation/Language.h"
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace tarvo {
+
+// The windows a language labels. A window that does not exist (yet) is null: its rows are
+// passed over, and the controls of every window are found by their object names.
+struct LanguageWindows {
+    QWidget* main = nullptr;
+    QWidget* config = nullptr;
+    QWidget* condition = nullptr;
+    QWidget* about = nullptr;
+    QWidget* help = nullptr;
+    QString* mainTitle = nullptr;  // the main window's title text without the file name
+};
+
+// Single-byte language and program text to and from the windows' strings.
+inline QString FromBytes(const std::string& bytes) {
+    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+// Puts every text of the language on the windows, in the order of the language's keys.
+void ApplyTextsToWindows(const LanguageTexts& texts, const LanguageWindows& windows);
+
+// Reads language n of the catalogue under appFolder and applies it to the windows, the
+// vocabulary and the messages.
+void ApplyLanguage(Session& session, const std::string& appFolder, int n, const LanguageWindows& windows);
+
+// Appends one item per catalogue language to the menu: captioned with the language's name,
+// its number kept as the item's data, its click handed to choose. Throws ConversionError
+// before adding anything when the catalogue's count is not a whole number.
+void BuildLanguageMenu(QMenu* menu, const std::string& appFolder, const std::function<void(QAction*)>& choose);
+
+}  // namespace tarvo

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "core/language/Words.h"
+
+namespace tarvo {
+namespace {
+
+struct WordsCase {
+    std::string line, normalised;
+    LineWords words;
+};
+
+class WordsTest : public ::testing::TestWithParam<WordsCase> {};
+
+TEST_P(WordsTest, NormalisesAndSplits) {
+    const WordsCase& c = GetParam();
+    const std::string normalised = NormaliseLine(c.line);
+    EXPECT_EQ(normalised, c.normalised);
+    LineWords words{"stale", "stale", "stale", "stale"};
+    SplitWords(normalised, words);
+    EXPECT_EQ(words, c.words);
+}
+
+const std::string k35(35, 'q');
+const std::string k35Upper(35, 'Q');
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, WordsTest,
+    ::testing::Values(
+        WordsCase{"  pas   ", "PAS", {"PAS", "", "", ""}},
+        WordsCase{"repeta   3    ori", "REPETA 3 ORI", {"REPETA", "3", "ORI", ""}},
+        WordsCase{"Daca Nu E_Margine", "DACA NU E_MARGINE", {"DACA", "NU", "E_MARGINE", ""}},
+        WordsCase{"a b c d e f", "A B C D E F", {"A", "B", "C", "D"}},
+        WordsCase{k35 + " second", k35Upper + " SECOND", {k35Upper.substr(0, 30), "SECOND", "", ""}},
+        WordsCase{"", "", {"", "", "", ""}},
+        WordsCase{"     ", "", {"", "", "", ""}},
+        WordsCase{"a\tb c", "A\tB C", {"A\tB", "C", "", ""}},
+        WordsCase{"\xe9t\xe9 ok", "\xe9T\xe9 OK", {"\xe9T\xe9", "OK", "", ""}},
+        WordsCase{"[", "[", {"[", "", "", ""}},
+        WordsCase{" [ ", "[", {"[", "", "", ""}}));
+
+TEST(SplitWordsTest, TwoBlanksInARowGiveAnEmptyWord) {
+    LineWords words;
+    SplitWords("A  B", words);
+    EXPECT_EQ(words, (LineWords{"A", "", "B", ""}));
+}
+
+TEST(NormaliseLineTest, LongLinesAreNormalisedWhole) {
+    std::string line(300, 'a');
+    line += "    b";
+    EXPECT_EQ(NormaliseLine(line), std::string(300, 'A') + " B");
+}
+
+}  // namespace
+}  // namespace tarvo

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "core/language/Session.h"
+#include "core/language/Words.h"
+#include "core/localisation/IniFile.h"
+#include "core/localisation/Language.h"
+
+namespace tarvo {
+namespace {
+
+// The Language folder as it is installed beside the programs.
+const std::string kAppFolder = std::string(TARVO_SOURCE_DIR) + "/resources/";
+
+TEST(ShippedLanguages, CatalogueListsFiveLanguagesAndStartsWithTheFirst) {
+    const std::vector<std::string> names = ReadLanguageMenu(kAppFolder);
+    EXPECT_EQ(names.size(), 5u);
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size()) << "names are distinct";
+    for (const std::string& name : names) EXPECT_FALSE(name.empty());
+    EXPECT_EQ(ReadSavedLanguageText(kAppFolder), "0");
+}
+
+TEST(ShippedLanguages, EveryListedFileIsCompleteAndSound) {
+    const std::string catalogue = CataloguePath(kAppFolder);
+    const int count = std::stoi(IniReadString(catalogue, "Files", "Files"));
+    std::set<std::string> listed;
+    for (int n = 0; n < count; ++n) {
+        const std::string name = IniReadString(catalogue, "Files", "File" + std::to_string(n));
+        const std::string path = ResolveLanguageFile(kAppFolder, name);
+        SCOPED_TRACE(path);
+        ASSERT_TRUE(std::filesystem::is_regular_file(path));
+        EXPECT_EQ(path, LanguageFolder(kAppFolder) + name) << "listed under its exact name";
+        EXPECT_EQ(LanguageProblems(path), std::vector<std::string>{});
+        listed.insert(name);
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(LanguageFolder(kAppFolder))) {
+        const std::string name = entry.path().filename().string();
+        if (entry.path().extension() == ".lng") {
+            EXPECT_EQ(listed.count(name), 1u) << name << " is not in the catalogue";
+        }
+    }
+}
+
+// Every language must carry a whole program: the templates the editor builds from its words
+// must be read back as the commands they stand for.
+TEST(ShippedLanguages, EveryLanguageRecognisesItsOwnTemplates) {
+    const int count = static_cast<int>(ReadLanguageMenu(kAppFolder).size());
+    for (int n = 0; n < count; ++n) {
+        Session session;
+        ApplyToSession(session, ReadLanguage(kAppFolder, n));
+        const Vocabulary& words = session.vocabulary;
+        SCOPED_TRACE("language " + std::to_string(n));
+        for (int slot = SlotStep; slot <= SlotThen; ++slot) EXPECT_EQ(words.ClassifyWord(words.Keyword(slot)), slot);
+        for (int entry = 1; entry <= 4; ++entry) {
+            const std::string line = words.Keyword(SlotIf) + " " + words.Condition(entry) + " " + words.Keyword(SlotThen);
+            LineWords split;
+            SplitWords(NormaliseLine(line), split);
+            EXPECT_EQ(words.ClassifyWord(split[0]), SlotIf) << line;
+            EXPECT_EQ(words.MatchCondition(split), entry) << line;
+        }
+        for (const std::string& message : session.messages.text) EXPECT_FALSE(message.empty());
+    }
+}
+
+TEST(ShippedLanguages, FirstLanguageSpeaksTheDesignedRomanian) {
+    const LanguageTexts texts = ReadLanguage(kAppFolder, 0);
+    const struct {
+        DataKey key;
+        const char* value;
+    } designed[] = {{DataKey::File, "&Fisier"},      {DataKey::PRepeat, "Repeta <N> Ori"},
+                    {DataKey::FStep, "PAS"},          {DataKey::FRepeat, "REPETA"},
+                    {DataKey::FTimes, "ORI"},         {DataKey::FEnd, "SFIRSIT"},
+                    {DataKey::FIf, "DACA"},           {DataKey::FThen, "ATUNCI"},
+                    {DataKey::Cond1, "E_MARGINE"},    {DataKey::NO_Cond, "NU"},
+                    {DataKey::MainTitle, "Tarvo"}};
+    for (const auto& d : designed) EXPECT_EQ(texts[d.key], d.value) << DataKeyName(d.key);
+}
+
+}  // namespace
+}  // namespace tarvo

@@ -1,0 +1,152 @@
+// Closing the main window: each way of asking asks once; Yes remembers the language and
+// closes, No changes nothing.
+#include <QAbstractButton>
+#include <QAction>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include "tests/desktop/GuiSupport.h"
+#include "desktop/app/Startup.h"
+#include "core/localisation/IniFile.h"
+
+namespace tarvo::testing {
+namespace {
+
+// Answers every message box while it lives: a question with the given button, any other box
+// with OK. Keeps what each box said.
+class Answerer {
+public:
+    explicit Answerer(QMessageBox::StandardButton answer) {
+        poll_.setInterval(5);
+        QObject::connect(&poll_, &QTimer::timeout, [this, answer] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) return;
+            boxes.push_back({box->text(), box->icon()});
+            QAbstractButton* button = box->button(answer);
+            (button ? button : box->button(QMessageBox::Ok))->click();
+        });
+        poll_.start();
+    }
+
+    std::vector<BoxRecorder::Box> boxes;
+
+private:
+    QTimer poll_;
+};
+
+enum class Way { TitleBar, FileExit, ExitButton };
+
+class CloseTest : public ::testing::TestWithParam<Way> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        appFolder = WriteLanguageFolder(dir);
+        StartupOptions options;
+        options.appFolder = appFolder;
+        options.pause = [](int) {};
+        windows = StartTarvo(session, options);
+        main = windows.MainForm.get();
+    }
+
+    void AskToClose(Way way) {
+        switch (way) {
+            case Way::TitleBar: main->close(); break;
+            case Way::FileExit: main->MenuItem("Iesire1")->trigger(); break;
+            case Way::ExitButton: main->ToolButton4->click(); break;
+        }
+    }
+
+    QString Catalogue() const { return appFolder + QStringLiteral("Language/Language.INI"); }
+    std::string SavedText() const { return IniReadString(Catalogue().toStdString(), "Current", "Lang"); }
+
+    QTemporaryDir dir;
+    QString appFolder;
+    Session session;
+    TarvoWindows windows;
+    TMainForm* main = nullptr;
+};
+
+TEST_P(CloseTest, NoLeavesTheWindowAndTheCatalogueAsTheyWere) {
+    QFile file(Catalogue());
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const QByteArray before = file.readAll();
+    const QDateTime longAgo(QDate(2001, 1, 1), QTime(12, 0));
+    ASSERT_TRUE(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
+    file.close();
+
+    Answerer answerer(QMessageBox::No);
+    AskToClose(GetParam());
+    ASSERT_EQ(answerer.boxes.size(), 1u);
+    EXPECT_EQ(answerer.boxes[0].text, QStringLiteral("Quit?"));
+    EXPECT_EQ(answerer.boxes[0].icon, QMessageBox::Question);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(QFileInfo(file).lastModified(), longAgo);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+}
+
+TEST_P(CloseTest, YesSavesTheCurrentLanguageAndCloses) {
+    main->SelectLanguage1->actions()[1]->trigger();
+
+    Answerer answerer(QMessageBox::Yes);
+    AskToClose(GetParam());
+    EXPECT_EQ(answerer.boxes.size(), 1u);
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_EQ(SavedText(), "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWayOfClosing, CloseTest,
+                         ::testing::Values(Way::TitleBar, Way::FileExit, Way::ExitButton));
+
+using CloseConfirmed = CloseTest;
+
+TEST_F(CloseConfirmed, WritesTheNumberEvenWhenItIsAlreadySaved) {
+    QFile file(Catalogue());
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const QDateTime longAgo(QDate(2001, 1, 1), QTime(12, 0));
+    ASSERT_TRUE(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
+    file.close();
+
+    Answerer answerer(QMessageBox::Yes);
+    main->close();
+    EXPECT_EQ(SavedText(), "0");
+    EXPECT_GT(QFileInfo(file).lastModified(), longAgo);
+}
+
+TEST_F(CloseConfirmed, ACatalogueThatCannotBeWrittenIsReportedAndTheProgramStillCloses) {
+    ASSERT_TRUE(QDir(appFolder + QStringLiteral("Language")).removeRecursively());
+    Answerer answerer(QMessageBox::Yes);
+    main->close();
+    ASSERT_EQ(answerer.boxes.size(), 2u);
+    EXPECT_EQ(answerer.boxes[1].text, QStringLiteral("Unable to write to ") + Catalogue());
+    EXPECT_EQ(answerer.boxes[1].icon, QMessageBox::Critical);
+    EXPECT_FALSE(main->isVisible());
+}
+
+// Closing while a program runs ends the run too, instead of leaving it running without a
+// window until it finishes by itself (and then announces that it has).
+TEST_F(CloseConfirmed, AlsoStopsARunningProgram) {
+    main->Memo1->setPlainText(QStringLiteral("[\nREPEAT 60000 TIMES\nROTATE\nEND REPEAT\n]"));
+    session.run.Speed = 20;
+    Answerer answerer(QMessageBox::Yes);
+    // The close is asked between the run's first commands.
+    QTimer::singleShot(0, main, [this] { main->close(); });
+    main->ToolButton1->click();  // returns when the run has ended
+    ASSERT_EQ(answerer.boxes.size(), 1u);
+    EXPECT_EQ(answerer.boxes[0].text, QStringLiteral("Quit?"));  // no "Program finished."
+    EXPECT_TRUE(session.run.StopRequested);
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_EQ(SavedText(), "0");
+}
+
+}  // namespace
+}  // namespace tarvo::testing

@@ -1,0 +1,53 @@
+#pragma once
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include "tests/desktop/GuiSupport.h"
+#include "desktop/editor/MainForm.h"
+#include "desktop/language/ConfigForm.h"
+#include "core/language/Session.h"
+
+namespace tarvo::testing {
+
+// The main window and the speed dialog over a fresh session, with the English test language
+// applied and every message box answered and recorded.
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        appFolder = WriteLanguageFolder(dir);
+        form = std::make_unique<TMainForm>(session, true, appFolder);
+        config = std::make_unique<TConfigForm>(session.run, form.get());
+        form->Windows.config = config.get();
+        form->ApplyLanguage(0);
+        form->show();
+    }
+
+    void Type(const QStringList& lines) { form->Memo1->setPlainText(lines.join(QLatin1Char('\n'))); }
+
+    // Runs the program in the editor at full speed and returns the boxes it showed.
+    QStringList Run(const QStringList& lines) {
+        Type(lines);
+        session.run.Speed = 20;
+        boxes.Clear();
+        form->ToolButton1->click();
+        return boxes.Texts();
+    }
+
+    QImage FieldShown() const { return form->FieldView().Image1()->grab().toImage(); }
+
+    QTemporaryDir dir;
+    QString appFolder;
+    Session session;
+    BoxRecorder boxes;
+    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<TConfigForm> config;
+};
+
+}  // namespace tarvo::testing

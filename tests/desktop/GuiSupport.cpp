@@ -1,0 +1,82 @@
+#include "tests/desktop/GuiSupport.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace tarvo::testing {
+
+namespace {
+const char* const kCatalogue =
+    "[Files]\r\nFiles=2\r\nFile0=English.lng\r\nFile1=Romana.lng\r\n[Current]\r\nLang=0\r\n";
+
+// Complete; "OK" names the key that the speed dialog reads as "Ok".
+const char* const kEnglish =
+    "[General]\r\nName=English\r\n[Data]\r\n"
+    "File=&File\r\nEdit=&Edit\r\nCommands=&Commands\r\nOptions=&Options\r\nHelp=&Help\r\n"
+    "New=New\r\nNew0=New field\r\nNew1=New program\r\nOpen=Open...\r\nSave=Save...\r\nExit=Exit\r\n"
+    "Copy=Copy\r\nPaste=Paste\r\nCut=Cut\r\nBasicC=Simple commands\r\nAdvC=Compound commands\r\n"
+    "Step=&Step\r\nJump=&Jump\r\nRotate=&Rotate\r\nPRepeat=Repeat <N> times\r\nPProcedure=Procedure <Name>\r\n"
+    "PExecute=Execute <Procedure>\r\nPWhile=While <Condition>\r\nPIf=If <Condition> else\r\n"
+    "SpeedConfigure=Speed...\r\nSetLanguage=Language\r\nAbout=About...\r\nRun=Run\r\nStop=Stop\r\n"
+    "Check=Check\r\nManualExec=Manual\r\nAutoExec=Automatic\r\nMainTitle=Tarvo\r\nVersion=Version\r\n"
+    "OK=OK\r\nChoose_Cond=Choose a condition\r\nPossible_Cond=Conditions:\r\nChoose_Speed=Choose the speed:\r\n"
+    "Cancel=Cancel\r\n"
+    "FStep=STEP\r\nFJump=JUMP\r\nFRotate=ROTATE\r\nFRepeat=REPEAT\r\nFEnd=END\r\nFProcedure=PROCEDURE\r\n"
+    "FExecute=EXECUTE\r\nFWhile=WHILE\r\nFIf=IF\r\nFElse=ELSE\r\nFTimes=TIMES\r\nFThen=THEN\r\n"
+    "SFProcedure=PROCEDURE\r\nSFRepeat=REPEAT\r\nSFCycle=WHILE\r\nCond1=EDGE\r\nCond2=LINE\r\nNO_Cond=NOT\r\n"
+    "StepHelp=One point on, with a line.\r\nJumpHelp=One point on, no line.\r\nRotateHelp=A quarter turn.\r\n"
+    "Msg1=Program finished.\r\nMsg2=Too many open blocks.\r\nMsg3=The program has errors.\r\n"
+    "Msg4=Quit?\r\nMsg5=The program is correct.\r\n";
+
+// Only a few keys, and Latin-1 letters.
+const char* const kRomana =
+    "[General]\r\nName=Rom\xe2na\r\n[Data]\r\n"
+    "File=&Fi\xfeier\r\nStep=&Pas\r\nExit=Ie\xfeire\r\nRun=Executare\r\nMainTitle=Tarvo RO\r\nOK=Bine\r\n"
+    "FStep=PAS\r\nFRotate=ROTIRE\r\nMsg1=Gata.\r\n";
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(path));
+    file.write(bytes);
+}
+}  // namespace
+
+QString WriteCatalogue(const QTemporaryDir& dir, const QByteArray& catalogue) {
+    const QString appFolder = dir.path() + QLatin1Char('/');
+    QDir().mkpath(appFolder + QStringLiteral("Language"));
+    WriteFile(appFolder + QStringLiteral("Language/Language.INI"), catalogue);
+    return appFolder;
+}
+
+void WriteLanguageFile(const QString& appFolder, const QString& name, const QByteArray& text) {
+    WriteFile(appFolder + QStringLiteral("Language/") + name, text);
+}
+
+QString WriteLanguageFolder(const QTemporaryDir& dir) {
+    const QString appFolder = WriteCatalogue(dir, kCatalogue);
+    WriteLanguageFile(appFolder, QStringLiteral("English.lng"), kEnglish);
+    WriteLanguageFile(appFolder, QStringLiteral("Romana.lng"), kRomana);
+    return appFolder;
+}
+
+BoxRecorder::BoxRecorder() {
+    poll_.setInterval(5);
+    QObject::connect(&poll_, &QTimer::timeout, [this] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        boxes_.push_back({box->text(), box->icon()});
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();
+        else box->reject();
+    });
+    poll_.start();
+}
+
+QStringList BoxRecorder::Texts() const {
+    QStringList texts;
+    for (const Box& box : boxes_) texts << box.text;
+    return texts;
+}
+
+}  // namespace tarvo::testing

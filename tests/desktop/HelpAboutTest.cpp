@@ -1,0 +1,178 @@
+// The help and about windows: their fixed content, the language's texts on them, the page
+// the help window keeps, and the mail link of the author's picture.
+#include <QAction>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include "tests/desktop/GuiSupport.h"
+#include "desktop/app/Startup.h"
+#include "core/localisation/Language.h"
+
+namespace tarvo::testing {
+
+// Stands in for the system's mail program.
+class MailCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void Open(const QUrl& url) { urls << url; }
+};
+
+namespace {
+
+class HelpAboutTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        Start(WriteLanguageFolder(dir));
+    }
+
+    void Start(const QString& appFolder) {
+        StartupOptions options;
+        options.appFolder = appFolder;
+        options.pause = [](int) {};
+        windows = StartTarvo(session, options);
+        about = windows.AboutBox.get();
+        help = windows.HelpForm.get();
+    }
+
+    QTemporaryDir dir;
+    Session session;
+    TarvoWindows windows;
+    TAboutBox* about = nullptr;
+    THelpForm* help = nullptr;
+};
+
+TEST_F(HelpAboutTest, BothWindowsShowTheAboutContentAndCloseOnlyThroughTheirButton) {
+    EXPECT_EQ(about->size(), QSize(450, 380));
+    EXPECT_EQ(help->size(), QSize(458, 428));
+    for (QDialog* window : {static_cast<QDialog*>(about), static_cast<QDialog*>(help)})
+        EXPECT_FALSE(window->windowFlags() & Qt::WindowCloseButtonHint) << window->objectName().toStdString();
+    for (const AboutContent* c : {&about->Content, &help->Content}) {
+        // The white copy lies 3 pixels right and below the dark one: a light shadow.
+        EXPECT_EQ(c->Label4->pos() - c->Label2->pos(), QPoint(3, 3));
+        EXPECT_EQ(c->Label4->palette().color(QPalette::WindowText), QColor(Qt::white));
+        EXPECT_EQ(c->Label2->text(), c->Label4->text());
+        EXPECT_TRUE(c->Label2->text().contains(QStringLiteral("tarvo@example.org")));
+        EXPECT_EQ(c->Label2->text().count(QLatin1Char('\n')), 3);  // four lines
+        EXPECT_EQ(c->Image6->pixmap().size(), QSize(284, 80));
+        EXPECT_EQ(c->Image1->pixmap().size(), QSize(150, 179));
+        EXPECT_EQ(c->Image1->toolTip(), AuthorHint());
+    }
+    EXPECT_NE(about->Content.Bevel2, nullptr);
+    EXPECT_EQ(help->Content.Bevel2, nullptr);
+    // The help page's credits leave out the author's address and thank one more.
+    const QStringList aboutCredits = about->Content.Memo1->toPlainText().split(QLatin1Char('\n'));
+    const QStringList helpCredits = help->Content.Memo1->toPlainText().split(QLatin1Char('\n'));
+    EXPECT_EQ(aboutCredits.size(), 9);
+    EXPECT_EQ(helpCredits.size(), 11);
+    EXPECT_TRUE(aboutCredits.contains(QStringLiteral("  e-mail: tarvo@example.org")));
+    EXPECT_FALSE(helpCredits.contains(QStringLiteral("  e-mail: tarvo@example.org")));
+    for (QLabel* picture : {help->Image3, help->Image4, help->Image5})
+        EXPECT_EQ(picture->pixmap().size(), QSize(172, 81)) << picture->objectName().toStdString();
+}
+
+TEST_F(HelpAboutTest, TheLanguageLabelsBothWindows) {
+    EXPECT_EQ(about->windowTitle(), QStringLiteral("About..."));
+    EXPECT_EQ(help->windowTitle(), QStringLiteral("&Help"));
+    EXPECT_EQ(about->Content.VerLabel->text(), QStringLiteral("Version: 2.20.00"));
+    EXPECT_EQ(help->Content.VerLabel->text(), QStringLiteral("Version: 2.20.00"));
+    const QStringList tabs{help->PageControl1->tabText(0), help->PageControl1->tabText(1), help->PageControl1->tabText(2)};
+    EXPECT_EQ(tabs, (QStringList{"About...", "Simple commands", "Compound commands"}));
+    EXPECT_EQ(help->Label6->text(), QStringLiteral("One point on, with a line."));
+    EXPECT_EQ(help->Label10->text(), QStringLiteral("A quarter turn."));
+
+    // A language without the version word keeps only the suffix.
+    windows.MainForm->SelectLanguage1->actions()[1]->trigger();
+    EXPECT_EQ(about->Content.VerLabel->text(), QStringLiteral(": 2.20.00"));
+    EXPECT_EQ(help->Content.VerLabel->text(), QStringLiteral(": 2.20.00"));
+    EXPECT_EQ(about->SpeedButton1->text(), QStringLiteral("Bine"));
+}
+
+TEST_F(HelpAboutTest, TheCommandTitlesShowTheWholeKeywordBeyondTwentyCharacters) {
+    WriteLanguageFile(dir.path() + QLatin1Char('/'), QStringLiteral("Romana.lng"),
+                      "[Data]\r\nFStep=STEPSTEPSTEPSTEPSTEPSTEPS\r\nFJump=JUMPINGJUMPINGJUMPING22\r\n"
+                      "FRotate=ROTATEROTATEROTATEROTATE\r\n");
+    windows.MainForm->SelectLanguage1->actions()[1]->trigger();
+    EXPECT_EQ(help->Label5->text(), QStringLiteral("STEPSTEPSTEPSTEPSTEPSTEPS"));
+    EXPECT_EQ(help->Label8->text(), QStringLiteral("JUMPINGJUMPINGJUMPING22"));
+    EXPECT_EQ(help->Label9->text(), QStringLiteral("ROTATEROTATEROTATEROTATE"));
+    EXPECT_EQ(session.vocabulary.Keyword(SlotStep), "STEPSTEPSTEPSTEPSTEP");
+}
+
+TEST_F(HelpAboutTest, TheHelpWindowOpensOnThePageLeftOpenLastTime) {
+    QAction* helpItem = windows.MainForm->MenuItem("Ajutor2");
+    QList<int> pagesShown;
+    AnswerNextModal<THelpForm>([&](THelpForm* shown) {
+        pagesShown << shown->PageControl1->currentIndex();
+        shown->PageControl1->setCurrentIndex(1);
+        shown->SpeedButton1->click();
+    });
+    helpItem->trigger();
+    EXPECT_FALSE(help->isVisible());
+    AnswerNextModal<THelpForm>([&](THelpForm* shown) {
+        pagesShown << shown->PageControl1->currentIndex();
+        shown->SpeedButton1->click();
+    });
+    helpItem->trigger();
+    EXPECT_EQ(pagesShown, (QList<int>{0, 1}));
+}
+
+TEST_F(HelpAboutTest, TheAboutItemShowsTheAboutWindowUntilItsButtonCloses) {
+    bool shown = false;
+    AnswerNextModal<TAboutBox>([&](TAboutBox* box) {
+        shown = box == about;
+        box->SpeedButton1->click();
+    });
+    windows.MainForm->MenuItem("Despre1")->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(about->isVisible());
+}
+
+TEST_F(HelpAboutTest, TheAuthorsPictureWritesToTheProject) {
+    MailCatcher mail;
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &mail, "Open");
+    QTest::mouseClick(about->Content.Image1, Qt::LeftButton);
+    QTest::mouseClick(help->Content.Image1, Qt::LeftButton);
+    QTest::mouseClick(help->Content.Image1, Qt::RightButton);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+    const QUrl link(QStringLiteral("mailto:tarvo@example.org"));
+    EXPECT_EQ(mail.urls, (QList<QUrl>{link, link}));
+}
+
+// The shipped languages fill the help window completely, and none of them writes on the page
+// for the compound commands.
+TEST_F(HelpAboutTest, EveryShippedLanguageFillsTheHelpWindowAndLeavesPageThreeEmpty) {
+    const std::string shipped = TARVO_SOURCE_DIR "/resources/";
+    windows = {};
+    Start(QString::fromLocal8Bit(shipped.c_str()));
+    const QList<QAction*> languages = windows.MainForm->SelectLanguage1->actions();
+    ASSERT_GE(languages.size(), 5);
+    for (QAction* language : languages) {
+        language->trigger();
+        const LanguageTexts texts = ReadLanguage(shipped, session.CurrentLanguage);
+        const std::string name = language->text().toStdString();
+        EXPECT_TRUE(help->HelpMemo->toPlainText().isEmpty()) << name;
+        EXPECT_EQ(help->Label5->text(), FromBytes(texts[DataKey::FStep])) << name;
+        for (QLabel* text : {help->Label6, help->Label7, help->Label10}) EXPECT_FALSE(text->text().isEmpty()) << name;
+        EXPECT_TRUE(help->Content.VerLabel->text().endsWith(QStringLiteral(": 2.20.00"))) << name;
+        EXPECT_GT(help->Content.VerLabel->text().size(), 9) << name;
+    }
+}
+
+}  // namespace
+}  // namespace tarvo::testing
+
+#include "HelpAboutTest.moc"

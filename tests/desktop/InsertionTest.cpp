@@ -1,0 +1,278 @@
+// Command insertion through the real window: the menu, its shortcuts and the quick buttons,
+// the prompts of the compound commands, and the condition dialog.
+#include <QComboBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include "tests/desktop/EditingFixture.h"
+#include "desktop/app/Startup.h"
+#include "core/localisation/Language.h"
+
+namespace tarvo::testing {
+namespace {
+
+TEST_F(EditingTest, SimpleCommandsGoBetweenTheBracketsInOrder) {
+    Trigger("Pas1");
+    Trigger("Salt1");
+    Trigger("Rotire1");
+    EXPECT_EQ(Lines(), (QStringList{"[", "", "STEP", "JUMP", "ROTATE", "", "]"}));
+    EXPECT_EQ(CaretBlock(), 5);
+}
+
+TEST_F(EditingTest, ShortcutsAndQuickButtonsInsertTheSameLines) {
+    form->activateWindow();
+    QApplication::setActiveWindow(form.get());
+    form->Memo1->setFocus();
+    QTest::keyClick(form->Memo1, Qt::Key_F1, Qt::ControlModifier);
+    QTest::keyClick(form->Memo1, Qt::Key_F2, Qt::ControlModifier);
+    QTest::keyClick(form->Memo1, Qt::Key_F3, Qt::ControlModifier);
+    form->SpeedButton3->click();
+    form->SpeedButton2->click();
+    form->SpeedButton1->click();
+    EXPECT_EQ(Lines(), (QStringList{"[", "", "STEP", "JUMP", "ROTATE", "ROTATE", "JUMP", "STEP", "", "]"}));
+
+    // In manual mode the quick buttons move the actor and leave the program alone.
+    form->ToolButton5->click();
+    const QStringList program = Lines();
+    form->SpeedButton1->click();
+    EXPECT_EQ(Lines(), program);
+    EXPECT_EQ(session.field.GetWalker().X, 1);
+    form->ToolButton6->click();
+    form->SpeedButton2->click();
+    EXPECT_EQ(Lines().size(), program.size() + 1);
+    EXPECT_EQ(session.field.GetWalker().X, 1);
+}
+
+TEST_F(EditingTest, RepeatAsksForACountAndWritesItInDecimal) {
+    struct Case {
+        QString answer;  // null: Cancel
+        const char* line;
+    } cases[] = {{"  7", "REPEAT 7 TIMES"}, {"$10", "REPEAT 16 TIMES"}, {"-2", "REPEAT -2 TIMES"}, {QString(), "REPEAT 0 TIMES"}};
+    for (const Case& c : cases) {
+        Trigger("ProgramNou1");
+        pupil.Types(c.answer);
+        Trigger("RepetaNori1");
+        EXPECT_EQ(Lines(), (QStringList{"[", "", c.line, "", "END REPEAT", "", "]"})) << c.answer.toStdString();
+        EXPECT_EQ(CaretBlock(), 5);
+    }
+    EXPECT_TRUE(pupil.boxes.isEmpty());
+}
+
+TEST_F(EditingTest, RepeatPromptShowsItsTitleTextAndDefault) {
+    pupil.Then([](QWidget* window) {
+        auto* prompt = qobject_cast<QInputDialog*>(window);
+        ASSERT_NE(prompt, nullptr);
+        EXPECT_EQ(prompt->windowTitle(), QStringLiteral("Repeat <N> times"));
+        EXPECT_EQ(prompt->labelText(), QStringLiteral("Introduceti valoarea lui <N>: "));
+        EXPECT_EQ(prompt->textValue(), QStringLiteral("0"));
+        EXPECT_EQ(prompt->findChild<QLineEdit*>()->maxLength(), 255);
+        prompt->accept();
+    });
+    Trigger("RepetaNori1");
+    EXPECT_TRUE(pupil.Done());
+    EXPECT_EQ(Lines()[2], QStringLiteral("REPEAT 0 TIMES"));
+}
+
+TEST_F(EditingTest, RepeatAnswerThatIsNoWholeNumberIsReportedAndInsertsNothing) {
+    for (const QString& answer : {QStringLiteral("abc"), QStringLiteral("")}) {
+        pupil.Types(answer);
+        Trigger("RepetaNori1");
+        EXPECT_EQ(Lines(), (QStringList{"[", "", "", "]"}));
+    }
+    EXPECT_EQ(pupil.boxes,
+              (QStringList{"'abc' is not a valid integer value", "'' is not a valid integer value"}));
+}
+
+TEST_F(EditingTest, ProcedureGoesToTheTopAndTheCaretIntoItsBody) {
+    PutCaret(3, 1);  // after the closing bracket
+    pupil.Types(QString());          // Cancel: the question comes back
+    pupil.Types(QStringLiteral(""));  // so does an empty answer
+    pupil.Types(QStringLiteral("Square"));
+    Trigger("ProceduraNume1");
+    EXPECT_TRUE(pupil.Done());
+    EXPECT_EQ(Lines(), (QStringList{"PROCEDURE Square", "", "END PROCEDURE", "[", "", "", "]"}));
+    EXPECT_EQ(CaretBlock(), 1);
+    Trigger("Pas1");
+    EXPECT_EQ(Lines().mid(0, 4), (QStringList{"PROCEDURE Square", "STEP", "", "END PROCEDURE"}));
+
+    pupil.Types(QStringLiteral("   "));  // blanks alone are a name
+    Trigger("ProceduraNume1");
+    EXPECT_EQ(Lines().mid(0, 3), (QStringList{"PROCEDURE    ", "", "END PROCEDURE"}));
+}
+
+TEST_F(EditingTest, ProcedureCallAsksUntilItHasAName) {
+    pupil.Then([](QWidget* window) {
+        auto* prompt = qobject_cast<QInputDialog*>(window);
+        ASSERT_NE(prompt, nullptr);
+        EXPECT_EQ(prompt->windowTitle(), QStringLiteral("Execute <Procedure>"));
+        EXPECT_EQ(prompt->labelText(), QStringLiteral("Introduceti Numele Procedurii"));
+        prompt->reject();
+    });
+    pupil.Types(QStringLiteral("Square"));
+    Trigger("ExecutaNumeProcedura1");
+    EXPECT_EQ(Lines(), (QStringList{"[", "", "EXECUTE Square", "", "]"}));
+}
+
+TEST_F(EditingTest, WhileAndIfElseTakeTheirConditionFromTheDialog) {
+    pupil.PicksCondition(-1);  // closed at once: the first entry
+    Trigger("CitConditie1");
+    EXPECT_EQ(Lines(), (QStringList{"[", "", "WHILE EDGE", "", "END WHILE", "", "]"}));
+    EXPECT_EQ(condition->Label2->text(), QStringLiteral("WHILE"));
+
+    Trigger("ProgramNou1");
+    pupil.PicksCondition(1);
+    Trigger("DacaConditieAltfel1");
+    // Four lines, the last one empty, and no closing line.
+    EXPECT_EQ(Lines(), (QStringList{"[", "", "IF NOT EDGE THEN", "", "ELSE", "", "", "]"}));
+    EXPECT_EQ(condition->Label2->text(), QStringLiteral("IF"));
+    EXPECT_EQ(CaretBlock(), 6);
+}
+
+TEST_F(EditingTest, ABlockGoesAboveAWrappedLineWithoutSplittingIt) {
+    const QString longLine = QStringLiteral("STEP ") + QString(200, QLatin1Char('X'));
+    Type({"[", longLine, "]"});
+    PutCaret(1, 150);
+    pupil.Types(QStringLiteral("2"));
+    Trigger("RepetaNori1");
+    EXPECT_EQ(Lines(), (QStringList{"[", "REPEAT 2 TIMES", "", "END REPEAT", longLine, "]"}));
+    EXPECT_EQ(CaretBlock(), 4);
+}
+
+TEST_F(EditingTest, TemplatesUseTheLanguageAppliedNow) {
+    form->ApplyLanguage(1);  // gives the step and no repeat keywords
+    Trigger("Pas1");
+    pupil.Types(QStringLiteral("3"));
+    Trigger("RepetaNori1");
+    // An empty keyword leaves the blank that follows it.
+    EXPECT_EQ(Lines(), (QStringList{"[", "", "PAS", " 3 ", "", " ", "", "]"}));
+}
+
+// The condition dialog on its own terms.
+
+TEST_F(EditingTest, ConditionDialogIsLaidOutAndLabelledByTheLanguage) {
+    EXPECT_EQ(condition->size(), QSize(222, 73));
+    const Qt::WindowFlags flags = condition->windowFlags();
+    EXPECT_FALSE(flags & Qt::WindowSystemMenuHint);
+    EXPECT_FALSE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(condition->windowTitle(), QStringLiteral("Choose a condition"));
+    EXPECT_EQ(condition->Label1->text(), QStringLiteral("Conditions:"));
+    EXPECT_EQ(condition->Button1->text(), FromBytes(ReadLanguage(appFolder.toStdString(), 0)[DataKey::OK]));
+    EXPECT_NE(condition->Button1->text(), QStringLiteral("O.k."));
+    EXPECT_EQ(condition->Label1->geometry(), QRect(0, 0, 217, 22));
+    EXPECT_EQ(condition->Label2->pos(), QPoint(0, 20));
+    EXPECT_EQ(condition->ComboBox1->geometry().topLeft(), QPoint(64, 20));
+    EXPECT_EQ(condition->ComboBox1->width(), 153);
+    EXPECT_EQ(condition->Button1->geometry(), QRect(0, 48, 221, 25));
+    EXPECT_FALSE(condition->Button1->isDefault());
+}
+
+TEST_F(EditingTest, EachListItemIsHandedBackExactly) {
+    const QStringList entries = {"EDGE", "NOT EDGE", "LINE", "NOT LINE"};
+    for (int i = 0; i < 4; ++i) {
+        Trigger("ProgramNou1");
+        pupil.Then([&entries, i](QWidget* window) {
+            auto* dialog = qobject_cast<TConditionForm*>(window);
+            ASSERT_NE(dialog, nullptr);
+            QStringList items;
+            for (int j = 0; j < dialog->ComboBox1->count(); ++j) items << dialog->ComboBox1->itemText(j);
+            EXPECT_EQ(items, entries);
+            // Every showing starts on the first entry, whatever was chosen before.
+            EXPECT_EQ(dialog->ComboBox1->currentText(), entries[0]);
+            dialog->ComboBox1->setCurrentIndex(i);
+            dialog->Button1->click();
+        });
+        Trigger("CitConditie1");
+        EXPECT_EQ(condition->ConditionText, entries[i]);
+        EXPECT_EQ(Lines()[2], QStringLiteral("WHILE ") + entries[i]);
+    }
+}
+
+TEST_F(EditingTest, TypingAnythingButAnEntryGivesTheFirstEntry) {
+    pupil.Then([](QWidget* window) {
+        auto* dialog = qobject_cast<TConditionForm*>(window);
+        ASSERT_NE(dialog, nullptr);
+        dialog->ComboBox1->setCurrentIndex(2);
+        QTest::keyClicks(dialog->ComboBox1->lineEdit(), QStringLiteral("S"));
+        EXPECT_EQ(dialog->ComboBox1->currentText(), QStringLiteral("EDGE"));
+        dialog->ComboBox1->lineEdit()->setText(QStringLiteral("not line"));  // case counts
+        EXPECT_EQ(dialog->ComboBox1->currentText(), QStringLiteral("EDGE"));
+        dialog->ComboBox1->lineEdit()->setText(QStringLiteral("LINE"));
+        EXPECT_EQ(dialog->ComboBox1->currentText(), QStringLiteral("LINE"));
+        // Escape does not close it: only its button does.
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        EXPECT_TRUE(dialog->isVisible());
+        dialog->Button1->click();
+    });
+    Trigger("CitConditie1");
+    EXPECT_EQ(Lines()[2], QStringLiteral("WHILE LINE"));
+    EXPECT_EQ(condition->ComboBox1->count(), 4);
+}
+
+TEST_F(EditingTest, LabelShowsTheBlockKeywordCutToTenCharacters) {
+    KeywordValues words;
+    words.FWhile = "ATATACITTIMP";
+    words.FIf = "DACA";
+    words.FThen = "ATUNCI";
+    words.Cond2 = "LINIE";
+    words.NO_Cond = "NU";
+    session.vocabulary.SetKeywordTexts(words);
+    pupil.PicksCondition(1);
+    Trigger("CitConditie1");
+    EXPECT_EQ(condition->Label2->text(), QStringLiteral("ATATACITTI"));
+    // A missing condition key leaves an empty entry, or the negation word and a blank.
+    EXPECT_EQ(condition->ConditionText, QStringLiteral("NU "));
+    EXPECT_EQ(Lines()[2], QStringLiteral("ATATACITTIMP NU "));
+    Trigger("ProgramNou1");
+    pupil.PicksCondition(3);
+    Trigger("DacaConditieAltfel1");
+    EXPECT_EQ(condition->Label2->text(), QStringLiteral("DACA"));
+    EXPECT_EQ(Lines()[2], QStringLiteral("DACA NU LINIE ATUNCI"));
+}
+
+// Start-up makes the dialog, hands it to the main window and labels it with the language.
+TEST(ConditionFormStartup, IsCreatedAtStartAndLabelled) {
+    QTemporaryDir dir;
+    StartupOptions options;
+    options.pause = [](int) {};
+    options.appFolder = WriteLanguageFolder(dir);
+    Session session;
+    const TarvoWindows windows = StartTarvo(session, options);
+    auto* dialog = qobject_cast<TConditionForm*>(windows.ConditionForm.get());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(windows.MainForm->Windows.condition, dialog);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Choose a condition"));
+    EXPECT_TRUE(dialog->ConditionText.isEmpty());
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+}  // namespace
+}  // namespace tarvo::testing
+
+namespace tarvo::testing {
+namespace {
+
+// A pupil who regrets a template takes all of it back with one Ctrl+Z, and gets it again with
+// one Ctrl+Y.
+TEST_F(EditingTest, ATemplateIsOneUndoStep) {
+    pupil.Types(QStringLiteral("3"));
+    Trigger("RepetaNori1");
+    pupil.Types(QStringLiteral("Square"));
+    Trigger("ProceduraNume1");
+    const QStringList all = Lines();
+    QPlainTextEdit* editor = form->Memo1;
+    editor->setFocus();
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Lines(), (QStringList{"[", "", "REPEAT 3 TIMES", "", "END REPEAT", "", "]"}));
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Lines(), (QStringList{"[", "", "", "]"}));
+    QTest::keyClick(editor, Qt::Key_Y, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Lines(), all);
+}
+
+}  // namespace
+}  // namespace tarvo::testing

@@ -1,0 +1,112 @@
+// Applying a language: every caption, hint and title of the windows that exist, the
+// vocabulary and the messages, switched at once from the language submenu.
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "tests/desktop/GuiFixture.h"
+
+namespace tarvo::testing {
+namespace {
+
+struct Text {
+    const char* object;
+    QString expected;
+};
+
+QString CaptionOrHint(const TMainForm& form, const char* name) {
+    if (QAction* item = form.MenuItem(name)) return item->text();
+    auto* button = form.findChild<QToolButton*>(QString::fromLatin1(name));
+    if (!button) return QStringLiteral("<missing>");
+    return button->objectName().startsWith(QLatin1String("ToolButton")) ? button->toolTip() : button->text();
+}
+
+TEST_F(MainWindowTest, ALanguageLabelsTheWindowsAndFillsTheVocabulary) {
+    const Text texts[] = {
+        {"File1", "&File"},          {"FisierNou1", "New"},          {"FereastraNoua1", "New field"},
+        {"Pas1", "&Step"},           {"ComenziCompuse1", "Compound commands"},
+        {"SelectLanguage1", "Language"}, {"Despre1", "About..."},
+        {"Ajutor2", "&Help"},        // copied from the Help menu's title
+        {"SpeedButton1", "&Step"},   {"SpeedButton2", "&Jump"},  {"SpeedButton3", "&Rotate"},
+        {"ToolButton4", "Exit"},     {"ToolButton1", "Run"},     {"ToolButton3", "Stop"},
+        {"ToolButton2", "Check"},    {"ToolButton5", "Manual"},  {"ToolButton6", "Automatic"},
+    };
+    for (const Text& t : texts) EXPECT_EQ(CaptionOrHint(*form, t.object), t.expected) << t.object;
+    EXPECT_EQ(config->windowTitle(), QStringLiteral("Speed..."));
+    EXPECT_EQ(config->Label1->text(), QStringLiteral("Choose the speed:"));
+    EXPECT_EQ(config->Button2->text(), QStringLiteral("OK"));  // the one key OK, also spelt Ok
+    EXPECT_EQ(config->Button1->text(), QStringLiteral("Cancel"));
+    EXPECT_EQ(form->MainTitle, QStringLiteral("Tarvo ver. 2.20.00"));
+    EXPECT_EQ(session.vocabulary.Keyword(SlotStep), "STEP");
+    EXPECT_EQ(session.vocabulary.EndWord(EndRepeat), "REPEAT");
+    EXPECT_EQ(session.messages.Msg(5), "The program is correct.");
+}
+
+TEST_F(MainWindowTest, ChoosingALanguageSwitchesTextsAndVocabularyAtOnce) {
+    Type({"[", "STEP", "]"});
+    form->SelectLanguage1->actions()[1]->trigger();
+    EXPECT_EQ(session.CurrentLanguage, 1);
+    // The title holds no file name until the window is next activated.
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Tarvo RO ver. 2.20.00"));
+    form->FormActivate();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Tarvo RO ver. 2.20.00  [Tarv0001.trv]"));
+
+    const Text texts[] = {
+        {"File1", QString::fromLatin1("&Fi\xfeier")}, {"Pas1", "&Pas"}, {"SpeedButton1", "&Pas"},
+        {"ToolButton4", QString::fromLatin1("Ie\xfeire")}, {"ToolButton1", "Executare"},
+        {"Cut1", ""}, {"ToolButton3", ""}, {"SpeedButton2", ""},  // keys the language leaves out
+    };
+    for (const Text& t : texts) EXPECT_EQ(CaptionOrHint(*form, t.object), t.expected) << t.object;
+    // "OK" and "Ok" are one key: the speed dialog's apply button takes the OK text.
+    EXPECT_EQ(config->Button2->text(), QStringLiteral("Bine"));
+    EXPECT_EQ(config->Button1->text(), QString());
+
+    // The program already typed is not translated; the new vocabulary governs the next run.
+    EXPECT_EQ(form->Memo1->toPlainText(), QStringLiteral("[\nSTEP\n]"));
+    EXPECT_EQ(Run({"[", "STEP", "]"}), QStringList{""});  // no keyword now: rejected, and Msg3 is empty
+    EXPECT_EQ(session.field.GetWalker().X, 0);
+    EXPECT_EQ(Run({"[", "PAS", "ROTIRE", "]"}), QStringList{"Gata."});
+    EXPECT_EQ(session.field.GetWalker().X, 1);
+    EXPECT_EQ(session.field.GetWalker().Heading, South);
+
+    form->SelectLanguage1->actions()[0]->trigger();
+    EXPECT_EQ(CaptionOrHint(*form, "Cut1"), QStringLiteral("Cut"));
+    EXPECT_EQ(session.vocabulary.Keyword(SlotStep), "STEP");
+}
+
+TEST_F(MainWindowTest, AWindowAddedLaterIsLabelledThroughTheSameTable) {
+    // An about window owned by the main window, with a close button of the same name as the
+    // main window's step button.
+    auto* about = new QDialog(form.get());
+    auto* close = new QPushButton(about);
+    close->setObjectName(QStringLiteral("SpeedButton1"));
+    auto* version = new QLabel(about);
+    version->setObjectName(QStringLiteral("VerLabel"));
+    form->Windows.about = about;
+    form->ApplyLanguage(0);
+    EXPECT_EQ(about->windowTitle(), QStringLiteral("About..."));
+    EXPECT_EQ(close->text(), QStringLiteral("OK"));
+    EXPECT_EQ(version->text(), QStringLiteral("Version: 2.20.00"));
+    EXPECT_EQ(form->SpeedButton1->text(), QStringLiteral("&Step"));
+}
+
+TEST_F(MainWindowTest, AnUnlistedLanguageEmptiesEveryTextButTheSuffixes) {
+    form->ApplyLanguage(7);
+    EXPECT_EQ(CaptionOrHint(*form, "File1"), QString());
+    EXPECT_EQ(CaptionOrHint(*form, "ToolButton1"), QString());
+    EXPECT_EQ(form->windowTitle(), QStringLiteral(" ver. 2.20.00"));
+    EXPECT_EQ(session.vocabulary.Keyword(SlotStep), "");
+}
+
+TEST_F(MainWindowTest, ALongTitleReachesTheWindowWholeAndIsKeptCut) {
+    const QByteArray title(250, 'T');
+    WriteLanguageFile(appFolder, QStringLiteral("English.lng"), "[Data]\r\nMainTitle=" + title + "\r\n");
+    form->ApplyLanguage(0);
+    EXPECT_EQ(form->windowTitle().size(), 263);
+    EXPECT_EQ(form->MainTitle, QString::fromLatin1(title + " ver."));
+}
+
+}  // namespace
+}  // namespace tarvo::testing

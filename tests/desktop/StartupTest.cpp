@@ -1,0 +1,202 @@
+// Start-up as the pupil meets it: the splash window counts up while the windows are made in
+// their fixed order, and every window carries the saved language before the first click.
+#include <vector>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include "tests/desktop/GuiSupport.h"
+#include "desktop/app/InitForm.h"
+#include "desktop/app/Startup.h"
+
+namespace tarvo::testing {
+namespace {
+
+template <typename T>
+T* TopLevel() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<T*>(window)) return found;
+    return nullptr;
+}
+
+// What the screen shows while start-up waits.
+struct Moment {
+    int pauseMs;
+    int progress;
+    QString status;
+    QStringList windows;  // the windows made so far, in the order they are checked
+    bool splashShown;
+    bool mainShown;
+
+    bool operator==(const Moment& o) const {
+        return pauseMs == o.pauseMs && progress == o.progress && status == o.status && windows == o.windows &&
+               splashShown == o.splashShown && mainShown == o.mainShown;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const Moment& m) {
+    return out << m.pauseMs << " ms, " << m.progress << "%, \"" << m.status.toStdString() << "\", ["
+               << m.windows.join(QLatin1Char(' ')).toStdString() << "], splash " << m.splashShown << ", main "
+               << m.mainShown;
+}
+
+Moment Observe(int ms) {
+    Moment moment{ms, -1, {}, {}, false, false};
+    if (const TInitForm* splash = TopLevel<TInitForm>()) {
+        moment.progress = splash->ProgressBar1->value();
+        moment.status = splash->Edit1->text();
+        moment.splashShown = splash->isVisible();
+    }
+    if (const TMainForm* main = TopLevel<TMainForm>()) {
+        moment.windows << QStringLiteral("main");
+        moment.mainShown = main->isVisible();
+    }
+    if (TopLevel<TConfigForm>()) moment.windows << QStringLiteral("speed");
+    if (TopLevel<TConditionForm>()) moment.windows << QStringLiteral("condition");
+    if (TopLevel<TAboutBox>()) moment.windows << QStringLiteral("about");
+    if (TopLevel<THelpForm>()) moment.windows << QStringLiteral("help");
+    return moment;
+}
+
+// Writes the saved language into the catalogue of the test folder.
+void WriteCatalogueText(const QString& appFolder, const QByteArray& text) {
+    QFile file(appFolder + QStringLiteral("Language/Language.INI"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+}
+
+const QByteArray kFiles = "[Files]\r\nFiles=2\r\nFile0=English.lng\r\nFile1=Romana.lng\r\n";
+
+void SaveLanguage(const QString& appFolder, const QByteArray& value) {
+    WriteCatalogueText(appFolder, kFiles + "[Current]\r\nLang=" + value + "\r\n");
+}
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        appFolder = WriteLanguageFolder(dir);
+    }
+
+    TarvoWindows Start() {
+        StartupOptions options;
+        options.appFolder = appFolder;
+        options.pause = [this](int ms) { moments.push_back(Observe(ms)); };
+        return StartTarvo(session, options);
+    }
+
+    QTemporaryDir dir;
+    QString appFolder;
+    Session session;
+    std::vector<Moment> moments;
+};
+
+TEST_F(StartupTest, TheSplashCountsUpWhileTheWindowsAreMadeInOrder) {
+    session.run.Speed = 3;
+    const TarvoWindows windows = Start();
+    const QStringList m{"main"}, s{"main", "speed"}, c{"main", "speed", "condition"},
+        a{"main", "speed", "condition", "about"}, h{"main", "speed", "condition", "about", "help"};
+    const std::vector<Moment> expected = {
+        {50, 40, "Preparing Data...", m, true, false},
+        {100, 40, "Preparing Data...", s, true, false},
+        {200, 50, "Configuring Tarvo...", c, true, false},
+        {200, 70, "Extracting Help File...", a, true, false},
+        {500, 90, "Creating Main Form...", h, true, false},
+        {400, 100, "Starting Tarvo 2.20.00 Complete", h, true, false},
+    };
+    EXPECT_EQ(moments, expected);
+    int total = 0;
+    for (const Moment& moment : moments) total += moment.pauseMs;
+    EXPECT_EQ(total, SplashPausesMs);
+
+    EXPECT_EQ(TopLevel<TInitForm>(), nullptr);  // destroyed before the event loop
+    EXPECT_TRUE(windows.MainForm->isVisible());
+    for (QWidget* hidden : {static_cast<QWidget*>(windows.ConfigForm.get()), static_cast<QWidget*>(windows.ConditionForm.get()),
+                            static_cast<QWidget*>(windows.AboutBox.get()), static_cast<QWidget*>(windows.HelpForm.get())})
+        EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
+    EXPECT_EQ(session.run.Speed, 8);
+    EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Tarvo version 2.20.00 by Zendor"));
+    // Hints stay up for half a minute.
+    EXPECT_EQ(windows.MainForm->ToolButton1->toolTipDuration(), HintHidePause);
+}
+
+TEST_F(StartupTest, TheSplashShowsItsDesignBeforeTheFirstStep) {
+    TInitForm splash;
+    EXPECT_EQ(splash.windowTitle(), QStringLiteral("Tarvo 2.20.00 Loading..."));
+    EXPECT_EQ(splash.size(), QSize(376, 161));
+    EXPECT_EQ(splash.Edit1->text(), QStringLiteral("Starting Tarvo 2.20.00             Please Wait..."));
+    EXPECT_EQ(splash.ProgressBar1->value(), 0);
+    EXPECT_EQ(splash.Image1->pixmap().size(), QSize(375, 105));
+    EXPECT_FALSE(splash.windowFlags() & Qt::WindowCloseButtonHint);
+}
+
+TEST_F(StartupTest, EveryWindowCarriesTheSavedLanguageBeforeTheFirstClick) {
+    SaveLanguage(appFolder, "1");
+    const TarvoWindows windows = Start();
+    EXPECT_EQ(session.CurrentLanguage, 1);
+    EXPECT_EQ(windows.MainForm->MainTitle, QStringLiteral("Tarvo RO ver. 2.20.00"));
+    EXPECT_EQ(windows.MainForm->ToolButton1->toolTip(), QStringLiteral("Executare"));
+    EXPECT_EQ(windows.AboutBox->SpeedButton1->text(), QStringLiteral("Bine"));
+    EXPECT_EQ(windows.HelpForm->SpeedButton1->text(), QStringLiteral("Bine"));
+    EXPECT_EQ(windows.HelpForm->Label5->text(), QStringLiteral("PAS"));
+    // Keys the language leaves out are empty, not the designed texts.
+    EXPECT_EQ(windows.AboutBox->windowTitle(), QString());
+    EXPECT_EQ(windows.ConfigForm->Label1->text(), QString());
+    EXPECT_EQ(session.vocabulary.Keyword(SlotStep), "PAS");
+    EXPECT_EQ(session.messages.Msg(1), "Gata.");
+}
+
+// A saved value that names no language of the catalogue falls back to language 0 instead of
+// leaving the whole interface empty.
+TEST_F(StartupTest, TheSavedLanguageIsLanguageZeroUnlessTheCatalogueListsIt) {
+    const struct {
+        QByteArray saved;
+        std::uint16_t applied;
+    } cases[] = {
+        {"1", 1}, {"0", 0}, {"abc", 0}, {"1.5", 0}, {"", 0}, {"7", 0},
+        // Language numbers are 16 bits wide: -1 is 65535, which no catalogue lists; 65537 is 1.
+        {"-1", 0}, {"65537", 1},
+    };
+    const std::string folder = appFolder.toStdString();
+    for (const auto& c : cases) {
+        SaveLanguage(appFolder, c.saved);
+        EXPECT_EQ(SavedLanguage(folder), c.applied) << c.saved.toStdString();
+    }
+    WriteCatalogueText(appFolder, kFiles);
+    EXPECT_EQ(SavedLanguage(folder), 0);
+}
+
+TEST_F(StartupTest, AnOddSavedValueStartsInLanguageZero) {
+    SaveLanguage(appFolder, "abc");
+    const TarvoWindows windows = Start();
+    EXPECT_EQ(session.CurrentLanguage, 0);
+    EXPECT_EQ(windows.MainForm->MainTitle, QStringLiteral("Tarvo ver. 2.20.00"));
+    EXPECT_EQ(windows.AboutBox->windowTitle(), QStringLiteral("About..."));
+    EXPECT_EQ(session.messages.Msg(4), "Quit?");
+}
+
+// The pupil's language is kept under the program's folder, whichever folder the program was
+// started from.
+TEST_F(StartupTest, TheSavedLanguageIsReadUnderTheProgramsFolderNotTheWorkingDirectory) {
+    SaveLanguage(appFolder, "1");
+    QTemporaryDir elsewhere;
+    const QString other = WriteLanguageFolder(elsewhere);  // saved language 0 there
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(other));
+    const TarvoWindows windows = Start();
+    QDir::setCurrent(before);
+    EXPECT_EQ(session.CurrentLanguage, 1);
+    EXPECT_EQ(windows.MainForm->MainTitle, QStringLiteral("Tarvo RO ver. 2.20.00"));
+}
+
+}  // namespace
+}  // namespace tarvo::testing

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "tests/runner/RunTool.h"
+
+namespace tarvo {
+namespace {
+
+const std::string kPrograms = TARVO_SOURCE_DIR "/tests/runner/programs/";
+
+struct UsageCase {
+    std::vector<std::string> args;
+    std::string says;
+};
+
+class RunnerUsageTest : public ::testing::TestWithParam<UsageCase> {};
+
+TEST_P(RunnerUsageTest, RefusesWithExitTwoAndOneClearLine) {
+    const Invocation r = RunTool(GetParam().args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find(GetParam().says), std::string::npos) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadArguments, RunnerUsageTest,
+    ::testing::Values(UsageCase{{}, "at least one PROGRAM"},
+                      UsageCase{{"--start", "18,0,0", kPrograms + "square.trv"}, "--start"},
+                      UsageCase{{"--start", "1,2", kPrograms + "square.trv"}, "--start"},
+                      UsageCase{{"--start", "a,b,c", kPrograms + "square.trv"}, "--start"},
+                      UsageCase{{"--max-pauses", "-3", kPrograms + "square.trv"}, "--max-pauses"},
+                      UsageCase{{"--timeout", "soon", kPrograms + "square.trv"}, "--timeout"},
+                      UsageCase{{"--language"}, "needs a value"},
+                      UsageCase{{"--frobnicate", kPrograms + "square.trv"}, "unknown option"},
+                      UsageCase{{kPrograms + "no-such-file.trv"}, "cannot open"},
+                      UsageCase{{kPrograms}, "is a folder"},
+                      UsageCase{{"--language", kPrograms + "missing.lng", kPrograms + "square.trv"}, "cannot open"}));
+
+TEST(RunnerTest, DefaultLanguageIsLanguageZeroBesideTheExecutable) {
+    // An English program is no Romanian program: the default vocabulary rejects it.
+    const Invocation r = RunTool({"--json", kPrograms + "two-steps.trv"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("\"outcome\": \"rejected\""), std::string::npos) << r.out;
+}
+
+TEST(RunnerTest, TimeoutStopsAnEndlessLoop) {
+    const Invocation r = RunTool({"--json", "--timeout", "0.2", "--language", kPrograms + "example.lng",
+                              TARVO_SOURCE_DIR "/tests/runner/endless.trv"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("\"outcome\": \"stopped\""), std::string::npos) << r.out;
+}
+
+TEST(RunnerTest, SummaryDrawsTheField) {
+    const Invocation r = RunTool({"--language", kPrograms + "example.lng", kPrograms + "two-steps.trv"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("outcome:  finished"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("|##>...............|"), std::string::npos) << r.out;
+}
+
+TEST(RunnerTest, MessagesAreWrittenAsUtf8) {
+    const std::string folder = ::testing::TempDir();
+    std::ofstream(folder + "latin1.lng", std::ios::binary) << "[Data]\nMsg1=Termin\xe9 \"ok\"\n";
+    std::ofstream(folder + "none.trv", std::ios::binary) << "[\r\n]\r\n";
+    const Invocation r = RunTool({"--json", "--language", folder + "latin1.lng", folder + "none.trv"});
+    EXPECT_NE(r.out.find("\"message\": \"Termin\xc3\xa9 \\\"ok\\\"\""), std::string::npos) << r.out;
+}
+
+// The built executable, as a teacher calls it: exit status and output on the real streams.
+TEST(RunnerProcessTest, ExitStatusTellsTheOutcome) {
+    const std::string runner = TARVO_BIN_DIR "/tarvo-run";
+    const std::string language = " --language " + kPrograms + "example.lng ";
+    struct {
+        std::string args;
+        int status;
+    } cases[] = {{language + kPrograms + "square.trv", 0},
+                 {language + kPrograms + "rejected.trv", 1},
+                 {language + kPrograms + "crash-at-edge.trv --start 17,0,0", 1},
+                 {" --nonsense", 2}};
+    for (const auto& c : cases) {
+        const int raw = std::system((runner + c.args + " >/dev/null 2>&1").c_str());
+        ASSERT_TRUE(WIFEXITED(raw)) << c.args;
+        EXPECT_EQ(WEXITSTATUS(raw), c.status) << c.args;
+    }
+}
+
+}  // namespace
+}  // namespace tarvo
