@@ -1,0 +1,60 @@
+#include "core/io/WholeFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "core/io/Descriptor.h"
+
+namespace tarvo {
+
+namespace {
+
+constexpr std::size_t kChunk = 64 * 1024;
+
+FileContents Refused(ReadStatus status, int error = 0) {
+    FileContents contents;
+    contents.status = status;
+    contents.error = error;
+    return contents;
+}
+
+}  // namespace
+
+FileContents ReadWholeFile(const std::string& path, std::size_t limit) {
+    // Not waiting at the open: a pipe without a writer would hold the caller for ever.
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (file.Get() < 0)
+        return Refused(errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::CannotOpen, errno);
+    struct stat info {};
+    if (::fstat(file.Get(), &info) != 0) return Refused(ReadStatus::CannotOpen, errno);
+    if (S_ISDIR(info.st_mode)) return Refused(ReadStatus::Folder);
+    if (S_ISFIFO(info.st_mode)) return Refused(ReadStatus::Pipe);
+
+    // One byte beyond the limit tells a file that is too large from one that just fits.
+    const std::size_t wanted = limit == NoReadLimit ? limit : limit + 1;
+    FileContents contents;
+    if (S_ISREG(info.st_mode) && info.st_size > 0)
+        contents.bytes.reserve(std::min(wanted, static_cast<std::size_t>(info.st_size) + 1));
+    std::size_t got = 0;
+    while (got < wanted) {
+        // Grown as the bytes arrive, so a file that claims much and gives little costs little.
+        contents.bytes.resize(got + std::min(kChunk, wanted - got));
+        const ssize_t n = ::read(file.Get(), contents.bytes.data() + got, contents.bytes.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return Refused(ReadStatus::CannotRead, errno);
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    contents.bytes.resize(got);
+    if (got > limit) {
+        contents.status = ReadStatus::TooLarge;
+        contents.bytes.resize(limit);
+    }
+    return contents;
+}
+
+}  // namespace tarvo
