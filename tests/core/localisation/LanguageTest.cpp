@@ -38,6 +38,10 @@ TEST(DataKeys, NamesFollowTheLanguageFileTable) {
     EXPECT_EQ(names.size(), static_cast<std::size_t>(DataKeyCount));
 }
 
+// The version follows the word of the Version key; the build makes it from the project's
+// version, which must keep its designed spelling, zeros and all.
+TEST(DataKeys, VersionTextIsTheProjectsVersion) { EXPECT_STREQ(VersionText, "2.20.00"); }
+
 TEST_F(Catalogue, LanguageFileGivesNameAndDataWithOkAndOKAsOneKey) {
     Language("English.lng", "English", "File=&File\nOK=Close\nFStep=STEP\n");
     const LanguageTexts texts = ReadLanguageFile(Folder() + "English.lng");
