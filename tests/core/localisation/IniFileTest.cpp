@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/localisation/IniFile.h"
+#include "core/localisation/Language.h"
 #include "tests/core/localisation/TempFolder.h"
 
 namespace tarvo {
@@ -43,7 +44,7 @@ TEST(IniFile, MissingFileSectionOrKeyReadsTheDefault) {
     } cases[] = {
         {folder.Path() + "none.ini", "Files", "Files"},
         {file, "Current", "Files"},
-        {file, "Files", "File0"},
+        {file, "Files", FileKey(0)},
         {folder.Path(), "Files", "Files"},  // a folder where the file should be
     };
     for (const auto& c : cases) {

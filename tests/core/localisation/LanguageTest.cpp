@@ -58,6 +58,7 @@ TEST_F(Catalogue, LanguageNIsUnderFileNWithoutLeadingZeros) {
     Language("zero.lng", "Zero");
     Language("wrong.lng", "Wrong");
     Language("ten.lng", "Ten", "MainTitle=Ten\n");
+    EXPECT_EQ(FileKey(10), "File10");
     EXPECT_EQ(ReadLanguage(app.Path(), 0).Name, "Zero");
     EXPECT_EQ(ReadLanguage(app.Path(), 10).Name, "Ten");
     EXPECT_EQ(ReadLanguage(app.Path(), 10)[DataKey::MainTitle], "Ten");
@@ -164,7 +165,7 @@ TEST_F(Catalogue, SavedLanguageIsWrittenIntoTheCatalogueWhateverItsCase) {
     WriteSavedLanguage(app.Path(), 65535);
     EXPECT_EQ(ReadSavedLanguageText(app.Path()), "65535");
     EXPECT_FALSE(std::filesystem::exists(Folder() + "Language.INI"));
-    EXPECT_EQ(IniReadString(Folder() + "language.ini", "Files", "File0"), "a.lng");
+    EXPECT_EQ(IniReadString(Folder() + "language.ini", "Files", FileKey(0)), "a.lng");
 
     std::filesystem::remove_all(Folder());
     try {

@@ -27,7 +27,7 @@ TEST(ShippedLanguages, EveryListedFileIsCompleteAndSound) {
     const int count = std::stoi(IniReadString(catalogue, "Files", "Files"));
     std::set<std::string> listed;
     for (int n = 0; n < count; ++n) {
-        const std::string name = IniReadString(catalogue, "Files", "File" + std::to_string(n));
+        const std::string name = IniReadString(catalogue, "Files", FileKey(n));
         const std::string path = ResolveLanguageFile(kAppFolder, name);
         SCOPED_TRACE(path);
         ASSERT_TRUE(std::filesystem::is_regular_file(path));
