@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "core/program/ProgramFile.h"
+#include "tests/core/RowName.h"
 #include "tests/runner/RunTool.h"
 
 namespace tarvo {
@@ -17,9 +18,18 @@ namespace {
 const std::string kPrograms = TARVO_SOURCE_DIR "/tests/runner/programs/";
 
 struct UsageCase {
+    const char* name;
     std::vector<std::string> args;
     std::string says;
 };
+
+// The folder of the golden programs is left out: it differs from one checkout to the next.
+void PrintTo(const UsageCase& c, std::ostream* out) {
+    std::vector<std::string> args = c.args;
+    for (std::string& arg : args)
+        if (arg.compare(0, kPrograms.size(), kPrograms) == 0) arg.replace(0, kPrograms.size(), "programs/");
+    *out << ::testing::PrintToString(args) << " says " << ::testing::PrintToString(c.says);
+}
 
 class RunnerUsageTest : public ::testing::TestWithParam<UsageCase> {};
 
@@ -32,17 +42,18 @@ TEST_P(RunnerUsageTest, RefusesWithExitTwoAndOneClearLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     BadArguments, RunnerUsageTest,
-    ::testing::Values(UsageCase{{}, "at least one PROGRAM"},
-                      UsageCase{{"--start", "18,0,0", kPrograms + "square.trv"}, "--start"},
-                      UsageCase{{"--start", "1,2", kPrograms + "square.trv"}, "--start"},
-                      UsageCase{{"--start", "a,b,c", kPrograms + "square.trv"}, "--start"},
-                      UsageCase{{"--max-pauses", "-3", kPrograms + "square.trv"}, "--max-pauses"},
-                      UsageCase{{"--timeout", "soon", kPrograms + "square.trv"}, "--timeout"},
-                      UsageCase{{"--language"}, "needs a value"},
-                      UsageCase{{"--frobnicate", kPrograms + "square.trv"}, "unknown option"},
-                      UsageCase{{kPrograms + "no-such-file.trv"}, "cannot open"},
-                      UsageCase{{kPrograms}, "is a folder"},
-                      UsageCase{{"--language", kPrograms + "missing.lng", kPrograms + "square.trv"}, "cannot open"}));
+    ::testing::Values(UsageCase{"NoProgram", {}, "at least one PROGRAM"},
+                      UsageCase{"StartOffTheField", {"--start", "18,0,0", kPrograms + "square.trv"}, "--start"},
+                      UsageCase{"StartWithoutHeading", {"--start", "1,2", kPrograms + "square.trv"}, "--start"},
+                      UsageCase{"StartNotNumbers", {"--start", "a,b,c", kPrograms + "square.trv"}, "--start"},
+                      UsageCase{"NegativeMaxPauses", {"--max-pauses", "-3", kPrograms + "square.trv"}, "--max-pauses"},
+                      UsageCase{"TimeoutNotANumber", {"--timeout", "soon", kPrograms + "square.trv"}, "--timeout"},
+                      UsageCase{"OptionWithoutValue", {"--language"}, "needs a value"},
+                      UsageCase{"UnknownOption", {"--frobnicate", kPrograms + "square.trv"}, "unknown option"},
+                      UsageCase{"MissingProgram", {kPrograms + "no-such-file.trv"}, "cannot open"},
+                      UsageCase{"FolderAsProgram", {kPrograms}, "is a folder"},
+                      UsageCase{"MissingLanguage", {"--language", kPrograms + "missing.lng", kPrograms + "square.trv"}, "cannot open"}),
+    testing::RowName());
 
 // Program files are read by the window's rule; what the window refuses, the runner refuses
 // with its own line and exit status 2, without waiting on a pipe.
