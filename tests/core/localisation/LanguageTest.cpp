@@ -204,7 +204,7 @@ TEST(LanguageValues, ApplyingFillsTheVocabularyAndTheMessages) {
     EXPECT_EQ(session.vocabulary.ClassifyWord("PAS"), SlotStep);
     EXPECT_EQ(session.vocabulary.Keyword(SlotThen), "ATUNCI");
     EXPECT_EQ(session.vocabulary.EndWord(EndCycle), "CIT");
-    EXPECT_EQ(session.vocabulary.Condition(2), "NU E_MARGINE");
+    EXPECT_EQ(session.vocabulary.Condition(ConditionNotAtEdge), "NU E_MARGINE");
     EXPECT_EQ(session.messages.Msg(1), std::string(255, 'm'));
     EXPECT_EQ(session.messages.Msg(4), "Iesiti?");
     EXPECT_EQ(session.messages.Msg(5), "");

@@ -53,7 +53,7 @@ TEST(ShippedLanguages, EveryLanguageRecognisesItsOwnTemplates) {
         const Vocabulary& words = session.vocabulary;
         SCOPED_TRACE("language " + std::to_string(n));
         for (int slot = SlotStep; slot <= SlotThen; ++slot) EXPECT_EQ(words.ClassifyWord(words.Keyword(slot)), slot);
-        for (int entry = 1; entry <= 4; ++entry) {
+        for (ConditionEntry entry : {ConditionAtEdge, ConditionNotAtEdge, ConditionLineAhead, ConditionNoLineAhead}) {
             const std::string line = words.Keyword(SlotIf) + " " + words.Condition(entry) + " " + words.Keyword(SlotThen);
             LineWords split;
             SplitWords(NormaliseLine(line), split);
