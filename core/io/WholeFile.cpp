@@ -13,7 +13,7 @@ namespace tarvo {
 
 namespace {
 
-constexpr std::size_t kChunk = 64 * 1024;
+constexpr std::size_t kFirstBlock = 4096;
 
 FileContents Refused(ReadStatus status, int error = 0) {
     FileContents contents;
@@ -36,13 +36,16 @@ FileContents ReadWholeFile(const std::string& path, std::size_t limit) {
 
     // One byte beyond the limit tells a file that is too large from one that just fits.
     const std::size_t wanted = limit == NoReadLimit ? limit : limit + 1;
+    // A regular file says its size, and one more byte leaves room for the read that finds its
+    // end. Beyond that (a device, a file that grows while it is read) the block grows only as
+    // bytes really arrive, doubling, so that a big answer is not copied again and again.
+    const std::size_t expected =
+        S_ISREG(info.st_mode) && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) + 1 : kFirstBlock;
     FileContents contents;
-    if (S_ISREG(info.st_mode) && info.st_size > 0)
-        contents.bytes.reserve(std::min(wanted, static_cast<std::size_t>(info.st_size) + 1));
+    contents.bytes.resize(std::min(wanted, expected));
     std::size_t got = 0;
     while (got < wanted) {
-        // Grown as the bytes arrive, so a file that claims much and gives little costs little.
-        contents.bytes.resize(got + std::min(kChunk, wanted - got));
+        if (got == contents.bytes.size()) contents.bytes.resize(got + std::min(std::max(got, kFirstBlock), wanted - got));
         const ssize_t n = ::read(file.Get(), contents.bytes.data() + got, contents.bytes.size() - got);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return Refused(ReadStatus::CannotRead, errno);

@@ -37,6 +37,17 @@ TEST(ReadWholeFileTest, GivesTheBytesUpToTheLimitAndSaysWhenThereAreMore) {
     EXPECT_TRUE(ReadWholeFile(folder.Write("empty", ""), 0).Ok());
 }
 
+// A device says no size: what it gives is taken as it comes, and an endless one stops at the
+// limit.
+TEST(ReadWholeFileTest, DeviceIsReadAsItGivesUpToTheLimit) {
+    const FileContents zeros = ReadWholeFile("/dev/zero", 100000);
+    EXPECT_EQ(zeros.status, ReadStatus::TooLarge);
+    EXPECT_EQ(zeros.bytes, std::string(100000, '\0'));
+    const FileContents nothing = ReadWholeFile("/dev/null", 0);
+    EXPECT_TRUE(nothing.Ok());
+    EXPECT_EQ(nothing.bytes, "");
+}
+
 TEST(ReadWholeFileTest, NamesWhatStandsInTheWay) {
     TempFolder folder;
     std::filesystem::create_directory(folder.Path() + "dir");
