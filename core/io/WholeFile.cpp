@@ -22,6 +22,25 @@ FileContents Refused(ReadStatus status, int error = 0) {
     return contents;
 }
 
+// Reads until the end or until `wanted` bytes have come; false when a read fails (errno says
+// why). The block starts at the expected size; beyond it (a device, a file that grows while
+// it is read) it grows only as bytes really arrive, doubling, so that a big answer is not
+// copied again and again.
+bool ReadUpTo(int fd, std::size_t wanted, std::size_t expected, std::string& bytes) {
+    bytes.resize(std::min(wanted, expected));
+    std::size_t got = 0;
+    while (got < wanted) {
+        if (got == bytes.size()) bytes.resize(got + std::min(std::max(got, kFirstBlock), wanted - got));
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    bytes.resize(got);
+    return true;
+}
+
 }  // namespace
 
 FileContents ReadWholeFile(const std::string& path, std::size_t limit) {
@@ -37,23 +56,12 @@ FileContents ReadWholeFile(const std::string& path, std::size_t limit) {
     // One byte beyond the limit tells a file that is too large from one that just fits.
     const std::size_t wanted = limit == NoReadLimit ? limit : limit + 1;
     // A regular file says its size, and one more byte leaves room for the read that finds its
-    // end. Beyond that (a device, a file that grows while it is read) the block grows only as
-    // bytes really arrive, doubling, so that a big answer is not copied again and again.
+    // end.
     const std::size_t expected =
         S_ISREG(info.st_mode) && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) + 1 : kFirstBlock;
     FileContents contents;
-    contents.bytes.resize(std::min(wanted, expected));
-    std::size_t got = 0;
-    while (got < wanted) {
-        if (got == contents.bytes.size()) contents.bytes.resize(got + std::min(std::max(got, kFirstBlock), wanted - got));
-        const ssize_t n = ::read(file.Get(), contents.bytes.data() + got, contents.bytes.size() - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return Refused(ReadStatus::CannotRead, errno);
-        if (n == 0) break;
-        got += static_cast<std::size_t>(n);
-    }
-    contents.bytes.resize(got);
-    if (got > limit) {
+    if (!ReadUpTo(file.Get(), wanted, expected, contents.bytes)) return Refused(ReadStatus::CannotRead, errno);
+    if (contents.bytes.size() > limit) {
         contents.status = ReadStatus::TooLarge;
         contents.bytes.resize(limit);
     }
