@@ -1,5 +1,5 @@
 // Times tarvo-run as a teacher runs it: the whole process, start to exit, with its peak memory.
-// Usage: bench_runner_process [RUNS]   (looks for tarvo-run beside itself)
+// Usage: bench_runner_process [RUNS]   (looks for tarvo-run and its examples beside itself)
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -31,7 +31,11 @@ struct Figures {
     long peakKb;
 };
 
-Figures Measure(const std::string& runner, const std::string& program, int runs) {
+// The median wall time of the whole process over the runs, and the largest peak RSS.
+Figures Measure(const std::string& runner, const std::vector<std::string>& args, int runs) {
+    std::vector<const char*> argv = {runner.c_str(), "--json"};
+    for (const std::string& arg : args) argv.push_back(arg.c_str());
+    argv.push_back(nullptr);
     std::vector<double> times;
     long peak = 0;
     for (int i = 0; i < runs; ++i) {
@@ -40,7 +44,7 @@ Figures Measure(const std::string& runner, const std::string& program, int runs)
         if (child == 0) {
             const int null = open("/dev/null", 1);
             dup2(null, 1);
-            execl(runner.c_str(), runner.c_str(), "--json", program.c_str(), static_cast<char*>(nullptr));
+            execv(runner.c_str(), const_cast<char* const*>(argv.data()));
             _exit(127);
         }
         int status = 0;
@@ -65,13 +69,23 @@ int main(int argc, char** argv) {
     const std::string deepest = "/tmp/tarvo-bench-nesting.trv";
     Write(deepest, {"PROCEDURA R", "ROTIRE", "EXECUTA R", "SFIRSIT PROCEDURA", "[", "EXECUTA R", "]"});
 
-    const Figures a = Measure(runner, hundredThousand, runs);
-    std::printf("tarvo-run, 100,000 commands: median %.1f ms over %d runs, peak RSS %.1f MB\n", a.medianMs, runs,
-                a.peakKb / 1024.0);
-    const Figures b = Measure(runner, deepest, runs);
+    // A small example as a teacher checks it: start-up dominates.
+    const std::string example = folder + "examples/Romana/square.trv";
+    const std::string picture = "/tmp/tarvo-bench-square.png";
+
+    const Figures small = Measure(runner, {example}, runs);
+    std::printf("tarvo-run, a small example (square.trv): median %.1f ms over %d runs, peak RSS %.1f MB\n",
+                small.medianMs, runs, small.peakKb / 1024.0);
+    const Figures drawn = Measure(runner, {"--png", picture, example}, runs);
+    std::printf("tarvo-run, the same with --png: median %.1f ms, peak RSS %.1f MB\n", drawn.medianMs,
+                drawn.peakKb / 1024.0);
+    const Figures a = Measure(runner, {hundredThousand}, runs);
+    std::printf("tarvo-run, 100,000 commands: median %.1f ms, peak RSS %.1f MB\n", a.medianMs, a.peakKb / 1024.0);
+    const Figures b = Measure(runner, {deepest}, runs);
     std::printf("tarvo-run, nesting limit (9,998 rotations, 10,000 blocks): median %.1f ms, peak RSS %.1f MB\n",
                 b.medianMs, b.peakKb / 1024.0);
     std::remove(hundredThousand.c_str());
     std::remove(deepest.c_str());
+    std::remove(picture.c_str());
     return 0;
 }

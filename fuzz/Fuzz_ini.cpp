@@ -12,10 +12,12 @@
 
 namespace {
 
+// The catalogue is written atomically, which waits for the disk at every run; in a memory
+// file system, where there is one, the fuzzer keeps its pace.
 const std::string& Folder() {
     static const std::string folder = [] {
-        char name[] = "/tmp/tarvo-fuzz-ini-XXXXXX";
-        const char* made = mkdtemp(name);
+        std::string name = std::string(access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") + "/tarvo-fuzz-ini-XXXXXX";
+        const char* made = mkdtemp(name.data());
         if (!made) std::abort();
         return std::string(made) + "/";
     }();

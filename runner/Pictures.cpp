@@ -1,8 +1,9 @@
 // The runner's pictures, drawn by the same painter the desktop's field view uses.
+#include "runner/Pictures.h"
+
 #include <fstream>
 
 #include "drawing/FieldPainter.h"
-#include "runner/Runner.h"
 
 namespace tarvo {
 
@@ -29,7 +30,6 @@ private:
     FieldPainter painter_;
 };
 
-}  // namespace tarvo
+FieldPicture* MakeFieldPicture() { return new PainterPicture; }
 
-// The module's one entry, found by name when the runner loads it.
-extern "C" tarvo::FieldPicture* TarvoMakeFieldPicture() { return new tarvo::PainterPicture; }
+}  // namespace tarvo

@@ -1,17 +1,18 @@
 #include "runner/Runner.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <memory>
 #include <optional>
 #include <ostream>
-#include <sys/stat.h>
 
-#include "core/program/ProgramText.h"
+#include "core/io/WholeFile.h"
 #include "core/language/RunControl.h"
 #include "core/localisation/Language.h"
+#include "core/program/ProgramFile.h"
+#include "core/program/ProgramText.h"
 #include "runner/Options.h"
 #include "runner/Report.h"
 
@@ -19,30 +20,18 @@ namespace tarvo {
 
 namespace {
 
-// Reads a whole file; refuses folders and anything that cannot be read to the end.
-bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& error) {
-    struct stat info {};
-    if (stat(path.c_str(), &info) != 0) {
-        error = "cannot open " + path;
-        return false;
+// Why a file the runner was given cannot be taken, in the runner's words.
+std::string ReadProblem(const FileContents& file, const std::string& path) {
+    switch (file.status) {
+        case ReadStatus::Read: break;
+        case ReadStatus::Missing:
+        case ReadStatus::CannotOpen: return "cannot open " + path;
+        case ReadStatus::Folder: return path + " is a folder, not a file";
+        case ReadStatus::Pipe: return path + " is a pipe, not a file";
+        case ReadStatus::CannotRead: return "cannot read " + path;
+        case ReadStatus::TooLarge: return path + " is too large: text exceeds memo capacity";
     }
-    if (S_ISDIR(info.st_mode)) {
-        error = path + " is a folder, not a file";
-        return false;
-    }
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file) {
-        error = "cannot open " + path;
-        return false;
-    }
-    char buffer[65536];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) bytes.append(buffer, n);
-    if (std::ferror(file.get())) {
-        error = "cannot read " + path;
-        return false;
-    }
-    return true;
+    return "";
 }
 
 // Counts pauses instead of sleeping them; plays the part of the Stop button when asked to.
@@ -129,16 +118,18 @@ private:
             texts_ = ReadLanguage(appFolder, 0);
             return true;
         }
-        std::string bytes, error;
-        if (!ReadFileBytes(*o_.language, bytes, error)) return Refuse(error) == 0;
+        const FileContents file = ReadWholeFile(*o_.language, NoReadLimit);
+        if (!file.Ok()) return Refuse(ReadProblem(file, *o_.language)) == 0;
         texts_ = ReadLanguageFile(*o_.language);
         return true;
     }
 
+    // A program file is read by the window's rule: the text up to a zero byte, within the
+    // editor's capacity, and a pipe is refused rather than waited on.
     bool Load(const std::string& path, std::vector<Program>& programs) {
-        std::string bytes, error;
-        if (!ReadFileBytes(path, bytes, error)) return Refuse(error) == 0;
-        programs.push_back({path, SplitProgramText(bytes)});
+        const FileContents file = ReadProgramBytes(path);
+        if (!file.Ok()) return Refuse(ReadProblem(file, path)) == 0;
+        programs.push_back({path, SplitProgramText(file.bytes)});
         return true;
     }
 
@@ -209,9 +200,9 @@ private:
 };
 
 int CheckLanguage(const std::string& path, std::ostream& out, std::ostream& err) {
-    std::string bytes, error;
-    if (!ReadFileBytes(path, bytes, error)) {
-        err << "tarvo-run: " << error << "\n";
+    const FileContents file = ReadWholeFile(path, NoReadLimit);
+    if (!file.Ok()) {
+        err << "tarvo-run: " << ReadProblem(file, path) << "\n";
         return 2;
     }
     const std::vector<std::string> problems = LanguageProblems(path);

@@ -1,15 +1,13 @@
 #include "core/field/WaveData.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <istream>
 #include <limits>
 #include <ostream>
 #include <stdexcept>
-#include <system_error>
+
+#include "core/io/WholeFile.h"
 
 namespace tarvo {
 
@@ -103,29 +101,19 @@ void TWaveData::WriteData(std::ostream& out) const {
 }
 
 void TWaveData::LoadFromFile(const std::string& path) {
-    namespace fs = std::filesystem;
     Clear();
-    std::error_code ec;
-    const fs::file_status status = fs::status(path, ec);
-    if (status.type() == fs::file_type::not_found) return;
-    if (ec) throw InOutError(path, ec.message());
-    if (status.type() == fs::file_type::directory) throw InOutError(path, "it is a folder");
-
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw InOutError(path, std::strerror(errno));
-    constexpr auto kLimit = static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max());
-    std::vector<std::uint8_t> block;
-    while (in) {
-        const std::size_t start = block.size();
-        if (start >= kLimit) throw InOutError(path, "the file is too large for a clip");
-        block.resize(start + std::min(kReadChunk, kLimit - start));
-        // istream::read turns a failing read of the file into badbit instead of throwing.
-        in.read(reinterpret_cast<char*>(block.data() + start),
-                static_cast<std::streamsize>(block.size() - start));
-        block.resize(start + static_cast<std::size_t>(in.gcount()));
+    // The size field of the stored form is a signed 32-bit number.
+    FileContents file = ReadWholeFile(path, static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()));
+    switch (file.status) {
+        case ReadStatus::Read: break;
+        case ReadStatus::Missing: return;
+        case ReadStatus::TooLarge: throw InOutError(path, "the file is too large for a clip");
+        case ReadStatus::Folder: throw InOutError(path, "it is a folder");
+        case ReadStatus::Pipe: throw InOutError(path, "it is a pipe");
+        case ReadStatus::CannotOpen: throw InOutError(path, std::strerror(file.error));
+        case ReadStatus::CannotRead: throw InOutError(path, "the file could not be read");
     }
-    if (in.bad()) throw InOutError(path, "the file could not be read");
-    bytes_.swap(block);
+    bytes_.assign(file.bytes.begin(), file.bytes.end());
 }
 
 }  // namespace tarvo

@@ -47,7 +47,7 @@ public:
     bool HasDataProperty() const { return !IsEmpty(); }
 
     // Reads a whole file as the clip. A missing file leaves the clip empty without an error;
-    // a file that cannot be read (a folder, no permission) throws std::runtime_error.
+    // a file that cannot be read (a folder, a pipe, no permission) throws std::runtime_error.
     void LoadFromFile(const std::string& path);
 
     // nullptr when empty.

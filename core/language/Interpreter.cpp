@@ -16,39 +16,46 @@ constexpr std::uint64_t kNever = std::numeric_limits<std::uint64_t>::max();
 struct BlockList;
 using ListPtr = std::shared_ptr<const BlockList>;
 
-// One line of a block list. The text never changes while a list exists, so what is derived
-// from the text alone is worked out once; what also depends on the vocabulary is kept
-// together with the vocabulary generation it was worked out for.
+// What the interpreter works out from a line of a block list. The text never changes while
+// the list exists, so what comes from the text alone is worked out once; what also depends on
+// the vocabulary carries the vocabulary generation it was worked out for, and is worked out
+// anew when the language changes.
+struct LineCache {
+    // From the text alone, once split is set: NormaliseLine and SplitWords.
+    std::string normalised;
+    LineWords words;
+    bool split = false;
+    // The slot of the first word (ClassifyWord), for slotGeneration.
+    int slot = NotAKeyword;
+    std::uint64_t slotGeneration = kNever;
+    // A repeat or while header: the body it heads and the index of its closing line, for
+    // bodyGeneration.
+    std::uint64_t bodyGeneration = kNever;
+    ListPtr body;
+    std::size_t closing = 0;
+    // A then or else line of an if: its one-line branch list "[", the line, "]".
+    ListPtr branch;
+};
+
+// One line of a block list, with the editor line it came from (-1: none).
 struct Line {
     Line(std::string t, int origin) : text(std::move(t)), editorLine(origin) {}
 
     std::string text;
     int editorLine;
-
-    mutable bool split = false;
-    mutable std::string normalised;
-    mutable LineWords words;
-    mutable std::uint64_t slotGeneration = kNever;
-    mutable int slot = NotAKeyword;
-    // The body of the compound command this line heads, with the index of its closing line.
-    mutable std::uint64_t bodyGeneration = kNever;
-    mutable ListPtr body;
-    mutable std::size_t closing = 0;
-    // The one-line branch lists of an if line: "[", the line, "]".
-    mutable ListPtr branch;
+    mutable LineCache cache;
 };
 
 struct BlockList {
     std::vector<Line> lines;
 };
 
-const Line& Prepared(const Line& line) {
-    if (!line.split) {
-        line.normalised = NormaliseLine(line.text);
-        SplitWords(line.normalised, line.words);
-        line.split = true;
-    }
-    return line;
+void Prepare(const Line& line) {
+    LineCache& cache = line.cache;
+    if (cache.split) return;
+    cache.normalised = NormaliseLine(line.text);
+    SplitWords(cache.normalised, cache.words);
+    cache.split = true;
 }
 
 ListPtr MakeList(std::vector<Line> body) {
@@ -60,18 +67,32 @@ ListPtr MakeList(std::vector<Line> body) {
     return list;
 }
 
+// What a frame is doing: handling its lines one by one, or waiting for the compound command
+// at its line (a repeat or while between passes, an if after its then branch or its else
+// branch, a procedure call) to go on.
 enum class Doing { Lines, Repeat, While, IfThen, IfElse, Call };
 
+// One open block and what it is doing at its current line.
 struct Frame {
+    // The block: its lines, the line being handled, and whether that line carried out a
+    // command (a pause follows it).
     ListPtr list;
     std::size_t p = 0;
     bool executed = false;
+
+    // The compound command headed at p, while it is in progress.
     Doing doing = Doing::Lines;
-    ListPtr body;          // the body of the compound command in progress
-    std::size_t after = 0; // where the compound command's last line is
+    ListPtr body;           // a repeat's or while's body
+    std::size_t after = 0;  // the command's last line: the block goes on after it
+
+    // A repeat: the passes still to come.
     std::uint32_t remaining = 0;
-    int condition = 0;
+    // A while or an if: its condition and the value the condition had when last tested.
+    ConditionEntry condition = NoCondition;
     bool value = false;
+
+    // A pass of a repeat or while under way, with the command count at its start: a pass that
+    // carried out nothing gives the host its idle moment instead of a pause.
     bool passPending = false;
     std::uint64_t passStart = 0;
 };
@@ -85,48 +106,53 @@ struct ProcedureBody {
 }  // namespace
 
 struct Interpreter::Impl {
-    Impl(Interpreter& o, Field& f, RunState& r, Vocabulary& v, InterpreterHost& h)
-        : owner(o), field(f), run(r), vocabulary(v), host(h) {}
+    Impl(Field& f, RunState& r, const Vocabulary& v, InterpreterHost& h) : field(f), run(r), vocabulary(v), host(h) {}
 
-    Interpreter& owner;
     Field& field;
     RunState& run;
-    Vocabulary& vocabulary;
+    const Vocabulary& vocabulary;
     InterpreterHost& host;
     std::vector<Frame> stack;
+    // Procedure bodies by name, each kept until the editor's text or the language changes.
     std::unordered_map<std::string, ProcedureBody> procedures;
     int lastEditorLine = -1;
+    std::uint64_t linesHandled = 0;
+    std::uint64_t commandsExecuted = 0;
 
     [[noreturn]] void Fail(const std::string& text) { throw RunError(text, lastEditorLine); }
 
     const Line& At(const BlockList& list, std::size_t p) {
         if (p >= list.lines.size()) Fail("List index out of bounds (" + std::to_string(p) + ")");
-        return Prepared(list.lines[p]);
+        const Line& line = list.lines[p];
+        Prepare(line);
+        return line;
     }
 
     int SlotOf(const Line& line) {
+        LineCache& cache = line.cache;
         const std::uint64_t generation = vocabulary.Generation();
-        if (line.slotGeneration != generation) {
-            line.slot = vocabulary.ClassifyWord(line.words[0]);
-            line.slotGeneration = generation;
+        if (cache.slotGeneration != generation) {
+            cache.slot = vocabulary.ClassifyWord(cache.words[0]);
+            cache.slotGeneration = generation;
         }
-        return line.slot;
+        return cache.slot;
     }
 
-    bool ConditionValue(int condition) const {
+    bool ConditionValue(ConditionEntry condition) const {
         switch (condition) {
-            case 1: return field.AtEdge();
-            case 2: return !field.AtEdge();
-            case 3: return field.LineAhead();
-            case 4: return !field.LineAhead();
-            default: return false;
+            case ConditionAtEdge: return field.AtEdge();
+            case ConditionNotAtEdge: return !field.AtEdge();
+            case ConditionLineAhead: return field.LineAhead();
+            case ConditionNoLineAhead: return !field.LineAhead();
+            case NoCondition: break;
         }
+        return false;
     }
 
     void Enter(ListPtr list) {
         ++run.NestingDepth;
         std::size_t p = 0;
-        while (At(*list, p).normalised != "[") ++p;
+        while (At(*list, p).cache.normalised != "[") ++p;
         Frame frame;
         frame.list = std::move(list);
         frame.p = p;
@@ -141,7 +167,7 @@ struct Interpreter::Impl {
     // The body of a repeat or while headed at p: every line up to the matching closing line.
     // Only headers of the same kind open a level; only closing lines with its end word close one.
     void CollectBody(Frame& f, int openingSlot, int endWord) {
-        const Line& header = f.list->lines[f.p];
+        LineCache& header = f.list->lines[f.p].cache;
         const std::uint64_t generation = vocabulary.Generation();
         if (header.bodyGeneration == generation) {
             f.body = header.body;
@@ -155,8 +181,9 @@ struct Interpreter::Impl {
         std::size_t p = f.p;
         for (int depth = 1;;) {
             const Line& line = At(*f.list, ++p);
-            if (line.words[0] == opening) ++depth;
-            if (line.words[0] == end && line.words[1] == endWordText) --depth;
+            const LineWords& words = line.cache.words;
+            if (words[0] == opening) ++depth;
+            if (words[0] == end && words[1] == endWordText) --depth;
             if (depth == 0) break;
             body.emplace_back(line.text, line.editorLine);
         }
@@ -200,19 +227,20 @@ struct Interpreter::Impl {
     }
 
     ListPtr BranchOf(const Line& line) {
-        if (!line.branch) line.branch = MakeList({Line(line.text, line.editorLine)});
-        return line.branch;
+        ListPtr& branch = line.cache.branch;
+        if (!branch) branch = MakeList({Line(line.text, line.editorLine)});
+        return branch;
     }
 
     // Steps 3.4 to 3.6 of the line loop: move on, pause after a command, stop at "]".
     void FinishLine(Frame& f) {
         ++f.p;
         if (f.executed) {
-            ++owner.commandsExecuted_;
+            ++commandsExecuted;
             f.executed = false;
             host.Yield(run.PauseMs());
         }
-        if (At(*f.list, f.p).normalised == "]") Leave();
+        if (At(*f.list, f.p).cache.normalised == "]") Leave();
     }
 
     void FinishCompound(Frame& f) {
@@ -225,12 +253,12 @@ struct Interpreter::Impl {
     void PassEnded(Frame& f) {
         if (!f.passPending) return;
         f.passPending = false;
-        if (owner.commandsExecuted_ == f.passStart) host.Idle();
+        if (commandsExecuted == f.passStart) host.Idle();
     }
 
     void StartPass(Frame& f) {
         f.passPending = true;
-        f.passStart = owner.commandsExecuted_;
+        f.passStart = commandsExecuted;
         ListPtr body = f.body;
         Enter(std::move(body));
     }
@@ -243,7 +271,7 @@ struct Interpreter::Impl {
             return;
         }
         const Line& line = At(*f.list, f.p);
-        ++owner.linesHandled_;
+        ++linesHandled;
         const int slot = SlotOf(line);
         if (line.editorLine >= 0) lastEditorLine = line.editorLine;
         switch (slot) {
@@ -273,8 +301,9 @@ struct Interpreter::Impl {
 
     void StartRepeat(Frame& f, const Line& line) {
         host.LineStarted(line.editorLine);
-        const std::optional<std::int32_t> count = ParseInteger(line.words[1]);
-        if (!count) Fail(ConversionError(line.words[1]).what());
+        const std::string& countText = line.cache.words[1];
+        const std::optional<std::int32_t> count = ParseInteger(countText);
+        if (!count) Fail(ConversionError(countText).what());
         CollectBody(f, SlotRepeat, EndRepeat);
         f.remaining = static_cast<std::uint16_t>(*count);
         f.doing = Doing::Repeat;
@@ -282,7 +311,7 @@ struct Interpreter::Impl {
 
     void StartWhile(Frame& f, const Line& line) {
         host.LineStarted(line.editorLine);
-        f.condition = vocabulary.MatchCondition(line.words);
+        f.condition = vocabulary.MatchCondition(line.cache.words);
         CollectBody(f, SlotWhile, EndCycle);
         f.value = ConditionValue(f.condition);
         f.doing = Doing::While;
@@ -290,7 +319,7 @@ struct Interpreter::Impl {
 
     void StartIf(Frame& f, const Line& line) {
         host.LineStarted(line.editorLine);
-        f.condition = vocabulary.MatchCondition(line.words);
+        f.condition = vocabulary.MatchCondition(line.cache.words);
         f.value = ConditionValue(f.condition);
         const Line& thenLine = At(*f.list, f.p + 1);
         f.doing = Doing::IfThen;
@@ -299,7 +328,7 @@ struct Interpreter::Impl {
 
     void StartCall(Frame& f, const Line& line) {
         host.LineStarted(line.editorLine);
-        const std::string name = line.words[1];
+        const std::string name = line.cache.words[1];
         ListPtr body = ProcedureFor(name);
         f.after = f.p;
         f.doing = Doing::Call;
@@ -308,7 +337,7 @@ struct Interpreter::Impl {
 
     void ContinueIf(Frame& f) {
         const Line& elseTest = At(*f.list, f.p + 2);
-        if (elseTest.words[0] != vocabulary.Keyword(SlotElse)) {
+        if (elseTest.cache.words[0] != vocabulary.Keyword(SlotElse)) {
             f.after = f.p + 1;
             return FinishCompound(f);
         }
@@ -344,10 +373,13 @@ struct Interpreter::Impl {
     }
 };
 
-Interpreter::Interpreter(Field& field, RunState& run, Vocabulary& vocabulary, InterpreterHost& host)
-    : impl_(std::make_unique<Impl>(*this, field, run, vocabulary, host)) {}
+Interpreter::Interpreter(Field& field, RunState& run, const Vocabulary& vocabulary, InterpreterHost& host)
+    : impl_(std::make_unique<Impl>(field, run, vocabulary, host)) {}
 
 Interpreter::~Interpreter() = default;
+
+std::uint64_t Interpreter::LinesHandled() const { return impl_->linesHandled; }
+std::uint64_t Interpreter::CommandsExecuted() const { return impl_->commandsExecuted; }
 
 void Interpreter::RunBlock(const std::vector<std::string>& lines) {
     auto list = std::make_shared<BlockList>();

@@ -44,7 +44,9 @@ constexpr std::uint16_t NestingLimit = 10000;
 // the nesting limit is reached without deep native recursion.
 class Interpreter {
 public:
-    Interpreter(Field& field, RunState& run, Vocabulary& vocabulary, InterpreterHost& host);
+    // The vocabulary is only read: a language applied during a run (between commands) governs
+    // the lines that follow.
+    Interpreter(Field& field, RunState& run, const Vocabulary& vocabulary, InterpreterHost& host);
     ~Interpreter();
 
     // Runs the block that the lines' "[" line opens. Each line remembers the editor line it
@@ -52,15 +54,12 @@ public:
     void RunBlock(const std::vector<std::string>& lines);
 
     // Counters for benchmarks and the runner.
-    std::uint64_t LinesHandled() const { return linesHandled_; }
-    std::uint64_t CommandsExecuted() const { return commandsExecuted_; }
-
-    struct Impl;
+    std::uint64_t LinesHandled() const;
+    std::uint64_t CommandsExecuted() const;
 
 private:
+    struct Impl;
     std::unique_ptr<Impl> impl_;
-    std::uint64_t linesHandled_ = 0;
-    std::uint64_t commandsExecuted_ = 0;
 };
 
 }  // namespace tarvo

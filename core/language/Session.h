@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/Version.h"
 #include "core/field/Field.h"
 #include "core/field/RunState.h"
 #include "core/language/Vocabulary.h"
@@ -11,7 +12,6 @@ namespace tarvo {
 
 constexpr std::size_t MaxMessageLength = 255;
 inline const char* const CrashMessage = "Whoooooooooops!!!";
-inline const char* const VersionText = "2.20.00";
 
 // Msg1..Msg5 of the applied language, each at most 255 characters.
 struct MessageTexts {

@@ -1,5 +1,8 @@
 #include "core/language/Vocabulary.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace tarvo {
 
 namespace {
@@ -46,12 +49,12 @@ int Vocabulary::ClassifyWord(std::string_view word) const {
     return ClassifySlot(word);
 }
 
-int Vocabulary::MatchCondition(const LineWords& words) const {
+ConditionEntry Vocabulary::MatchCondition(const LineWords& words) const {
     std::string text = words[1] == NegationWord ? NegationWord + " " + words[2] : words[1];
     text.resize(std::min(text.size(), MaxConditionTextLength));
-    int result = 0;
-    for (int entry = 1; entry <= 4; ++entry)
-        if (text == ConditionTable[static_cast<std::size_t>(entry - 1)]) result = entry;
+    ConditionEntry result = NoCondition;
+    for (ConditionEntry entry : {ConditionAtEdge, ConditionNotAtEdge, ConditionLineAhead, ConditionNoLineAhead})
+        if (text == Condition(entry)) result = entry;
     return result;
 }
 

@@ -47,6 +47,16 @@ struct KeywordValues {
 
 enum EndWordIndex : int { EndProcedure = 0, EndRepeat = 1, EndCycle = 2 };
 
+// The entries of the condition table, numbered as the condition dialog lists them: the edge
+// condition, its negation, the line condition, its negation. 0 names no condition.
+enum ConditionEntry : int {
+    NoCondition = 0,
+    ConditionAtEdge = 1,
+    ConditionNotAtEdge = 2,
+    ConditionLineAhead = 3,
+    ConditionNoLineAhead = 4,
+};
+
 // The keyword table with its end words, negation word and conditions, and the comment state
 // that the checker leaves for the run after it.
 class Vocabulary {
@@ -59,8 +69,8 @@ public:
     int ClassifyWord(std::string_view word) const;
     // The slot of a word outside any comment: 0..16 or NotAKeyword.
     int ClassifySlot(std::string_view word) const;
-    // 1..4 for the entry of the condition that words 1 and 2 name, 0 for none.
-    int MatchCondition(const LineWords& words) const;
+    // The entry of the condition that words 1 and 2 name, NoCondition for none.
+    ConditionEntry MatchCondition(const LineWords& words) const;
 
     const std::string& Keyword(int slot) const { return KeywordTable[static_cast<std::size_t>(slot)]; }
     const std::string& EndWord(int which) const { return EndWords[static_cast<std::size_t>(which)]; }

@@ -2,37 +2,12 @@
 
 #include <SimpleIni.h>
 
-#include <cerrno>
-#include <cstdio>
+#include "core/io/AtomicWrite.h"
+#include "core/io/WholeFile.h"
 
 namespace tarvo {
 
 namespace {
-
-enum class ReadResult { Read, Missing, Unreadable };
-
-// Reads the whole file. A folder in place of the file, or a file that is there but may not be
-// read, is Unreadable: it reads as empty like a missing one, but must not be overwritten.
-ReadResult ReadAllBytes(const std::string& path, std::string& data) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::Unreadable;
-    char buffer[4096];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) data.append(buffer, got);
-    const bool ok = std::ferror(file) == 0;
-    std::fclose(file);
-    return ok ? ReadResult::Read : ReadResult::Unreadable;
-}
-
-// The whole text lands on disk before this returns, or the write counts as refused.
-bool WriteAllBytes(const std::string& path, const std::string& data) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) return false;
-    const bool written = std::fwrite(data.data(), 1, data.size(), file) == data.size();
-    const bool flushed = std::fflush(file) == 0;
-    const bool closed = std::fclose(file) == 0;
-    return written && flushed && closed;
-}
 
 std::string WithCrLf(const std::string& text) {
     std::string out;
@@ -65,13 +40,14 @@ struct IniFile::Impl {
 IniFile::IniFile(const std::string& path) : impl_(std::make_unique<Impl>()) {
     impl_->path = path;
     impl_->ini.SetSpaces(false);
-    std::string data;
-    const ReadResult result = ReadAllBytes(path, data);
-    impl_->unreadable = result == ReadResult::Unreadable;
-    if (result != ReadResult::Read) return;
+    // A folder in place of the file, or a file that is there but may not be read, reads as
+    // empty like a missing one, but must not be overwritten.
+    const FileContents file = ReadWholeFile(path, NoReadLimit);
+    impl_->unreadable = !file.Ok() && file.status != ReadStatus::Missing;
+    if (!file.Ok()) return;
     impl_->exists = true;
-    impl_->crlf = data.find("\r\n") != std::string::npos;
-    if (impl_->ini.LoadData(data) < 0) impl_->ini.Reset();
+    impl_->crlf = file.bytes.find("\r\n") != std::string::npos;
+    if (impl_->ini.LoadData(file.bytes) < 0) impl_->ini.Reset();
 }
 
 IniFile::~IniFile() = default;
@@ -98,7 +74,7 @@ void IniFile::WriteString(const std::string& section, const std::string& key, co
     std::string text;
     if (impl_->ini.Save(text) < 0) throw IniWriteError(impl_->path);
     if (impl_->crlf) text = WithCrLf(text);
-    if (!WriteAllBytes(impl_->path, text)) throw IniWriteError(impl_->path);
+    if (WriteFileAtomically(impl_->path, text) != WriteStatus::Written) throw IniWriteError(impl_->path);
     impl_->exists = true;
 }
 

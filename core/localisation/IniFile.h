@@ -30,8 +30,9 @@ public:
     bool HasKey(const std::string& section, const std::string& key) const;
     std::string ReadString(const std::string& section, const std::string& key,
                            const std::string& defaultValue = "") const;
-    // Replaces or adds the key (and its section) and writes the whole file at once, keeping
-    // comments, the order of the other keys and the file's line ends.
+    // Replaces or adds the key (and its section) and writes the whole file atomically
+    // (WriteFileAtomically), keeping comments, the order of the other keys and the file's line
+    // ends. A refused or failed write throws IniWriteError and leaves the file as it was.
     void WriteString(const std::string& section, const std::string& key, const std::string& value);
 
 private:

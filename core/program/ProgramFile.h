@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/io/WholeFile.h"
+
 namespace tarvo {
 
 // The most text the editor takes from a file, line breaks counted as CR LF pairs.
@@ -29,12 +31,16 @@ std::string WithProgramExtension(std::string_view path);
 // first one is deleted.
 void StripFolder(std::string& path);
 
-// The lines of a program file, as the editor loads it (see SplitProgramText).
+// The bytes of a program file that the editor takes: those before the first zero byte. The
+// file is refused as TooLarge when that text, with every lone CR or LF counted as the CR LF
+// pair it becomes, exceeds EditorCapacity; a pipe is refused at once (ReadWholeFile).
+FileContents ReadProgramBytes(const std::string& path);
+
+// The lines of a program file, as the editor loads it (see SplitProgramText). Throws
+// ProgramFileError with the pupil's text when ReadProgramBytes refuses the file.
 std::vector<std::string> ReadProgramFile(const std::string& path);
 
-// Writes the lines, each ended by CR LF, to the file. The text goes to a temporary file in
-// the same folder first, which replaces the file only when it is complete: a failed write
-// leaves the old file as it was.
+// Writes the lines, each ended by CR LF, to the file, all or nothing (WriteFileAtomically).
 void WriteProgramFile(const std::string& path, const std::vector<std::string>& lines);
 
 }  // namespace tarvo

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "core/program/ProgramFile.h"
+#include "tests/core/RowName.h"
 #include "tests/runner/RunTool.h"
 
 namespace tarvo {
@@ -14,9 +18,18 @@ namespace {
 const std::string kPrograms = TARVO_SOURCE_DIR "/tests/runner/programs/";
 
 struct UsageCase {
+    const char* name;
     std::vector<std::string> args;
     std::string says;
 };
+
+// The folder of the golden programs is left out: it differs from one checkout to the next.
+void PrintTo(const UsageCase& c, std::ostream* out) {
+    std::vector<std::string> args = c.args;
+    for (std::string& arg : args)
+        if (arg.compare(0, kPrograms.size(), kPrograms) == 0) arg.replace(0, kPrograms.size(), "programs/");
+    *out << ::testing::PrintToString(args) << " says " << ::testing::PrintToString(c.says);
+}
 
 class RunnerUsageTest : public ::testing::TestWithParam<UsageCase> {};
 
@@ -29,17 +42,51 @@ TEST_P(RunnerUsageTest, RefusesWithExitTwoAndOneClearLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     BadArguments, RunnerUsageTest,
-    ::testing::Values(UsageCase{{}, "at least one PROGRAM"},
-                      UsageCase{{"--start", "18,0,0", kPrograms + "square.trv"}, "--start"},
-                      UsageCase{{"--start", "1,2", kPrograms + "square.trv"}, "--start"},
-                      UsageCase{{"--start", "a,b,c", kPrograms + "square.trv"}, "--start"},
-                      UsageCase{{"--max-pauses", "-3", kPrograms + "square.trv"}, "--max-pauses"},
-                      UsageCase{{"--timeout", "soon", kPrograms + "square.trv"}, "--timeout"},
-                      UsageCase{{"--language"}, "needs a value"},
-                      UsageCase{{"--frobnicate", kPrograms + "square.trv"}, "unknown option"},
-                      UsageCase{{kPrograms + "no-such-file.trv"}, "cannot open"},
-                      UsageCase{{kPrograms}, "is a folder"},
-                      UsageCase{{"--language", kPrograms + "missing.lng", kPrograms + "square.trv"}, "cannot open"}));
+    ::testing::Values(UsageCase{"NoProgram", {}, "at least one PROGRAM"},
+                      UsageCase{"StartOffTheField", {"--start", "18,0,0", kPrograms + "square.trv"}, "--start"},
+                      UsageCase{"StartWithoutHeading", {"--start", "1,2", kPrograms + "square.trv"}, "--start"},
+                      UsageCase{"StartNotNumbers", {"--start", "a,b,c", kPrograms + "square.trv"}, "--start"},
+                      UsageCase{"NegativeMaxPauses", {"--max-pauses", "-3", kPrograms + "square.trv"}, "--max-pauses"},
+                      UsageCase{"TimeoutNotANumber", {"--timeout", "soon", kPrograms + "square.trv"}, "--timeout"},
+                      UsageCase{"OptionWithoutValue", {"--language"}, "needs a value"},
+                      UsageCase{"UnknownOption", {"--frobnicate", kPrograms + "square.trv"}, "unknown option"},
+                      UsageCase{"MissingProgram", {kPrograms + "no-such-file.trv"}, "cannot open"},
+                      UsageCase{"FolderAsProgram", {kPrograms}, "is a folder"},
+                      UsageCase{"MissingLanguage", {"--language", kPrograms + "missing.lng", kPrograms + "square.trv"}, "cannot open"}),
+    testing::RowName());
+
+// Program files are read by the window's rule; what the window refuses, the runner refuses
+// with its own line and exit status 2, without waiting on a pipe.
+TEST(RunnerTest, FilesTheWindowWouldNotOpenAreRefused) {
+    const std::string folder = ::testing::TempDir() + "tarvo-runner-files/";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::string pipe = folder + "pipe.trv", large = folder + "large.trv";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    std::ofstream(large, std::ios::binary) << std::string(EditorCapacity + 1, 'A');
+    const std::string language = kPrograms + "example.lng";
+    const struct {
+        std::vector<std::string> args;
+        std::string says;
+    } cases[] = {
+        {{"--language", language, pipe}, "tarvo-run: " + pipe + " is a pipe, not a file\n"},
+        {{"--language", pipe, kPrograms + "square.trv"}, "tarvo-run: " + pipe + " is a pipe, not a file\n"},
+        {{"--check-language", pipe}, "tarvo-run: " + pipe + " is a pipe, not a file\n"},
+        {{"--language", language, large}, "tarvo-run: " + large + " is too large: text exceeds memo capacity\n"},
+        {{"--language", language, "--compare-to", large, kPrograms + "square.trv"},
+         "tarvo-run: " + large + " is too large: text exceeds memo capacity\n"},
+    };
+    for (const auto& c : cases) {
+        const Invocation r = RunTool(c.args);
+        EXPECT_EQ(r.status, 2) << c.says;
+        EXPECT_EQ(r.err, c.says);
+        EXPECT_EQ(r.out, "");
+    }
+    // A zero byte ends the text, so a larger file whose text fits is a program like any other.
+    std::ofstream(large, std::ios::binary) << "[\r\n]\r\n" << '\0' << std::string(EditorCapacity, 'A');
+    EXPECT_EQ(RunTool({"--language", language, large}).status, 0);
+    std::filesystem::remove_all(folder);
+}
 
 TEST(RunnerTest, DefaultLanguageIsLanguageZeroBesideTheExecutable) {
     // An English program is no Romanian program: the default vocabulary rejects it.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -205,18 +207,21 @@ TEST_F(WaveDataFileTest, MissingFileLeavesTheClipEmptyWithoutAnError) {
     EXPECT_TRUE(wave.IsEmpty());
 }
 
-TEST_F(WaveDataFileTest, FolderIsAnInputOutputErrorNamingIt) {
-    TWaveData wave;
-    Fill(wave, "RIFF old clip");
-    const std::string path = folder_.string();
-    try {
-        wave.LoadFromFile(path);
-        ADD_FAILURE() << "a folder was loaded";
-    } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("I/O error"), std::string::npos) << e.what();
-        EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+TEST_F(WaveDataFileTest, FolderOrPipeIsAnInputOutputErrorNamingIt) {
+    const std::string pipe = (folder_ / "pipe.wav").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    for (const std::string& path : {folder_.string(), pipe}) {
+        TWaveData wave;
+        Fill(wave, "RIFF old clip");
+        try {
+            wave.LoadFromFile(path);
+            ADD_FAILURE() << path << " was loaded";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("I/O error"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+        }
+        EXPECT_TRUE(wave.IsEmpty());
     }
-    EXPECT_TRUE(wave.IsEmpty());
 }
 
 // The fields of a canonical 44-byte WAVE header, read from the clip's bytes.

@@ -1,17 +1,25 @@
 #include <gtest/gtest.h>
 
 #include "core/language/Checker.h"
+#include "tests/core/RowName.h"
 #include "tests/core/language/TestVocabulary.h"
 
 namespace tarvo {
 namespace {
 
 struct CheckCase {
+    const char* name;
     std::vector<std::string> lines;
     bool accepted;
     bool inCommentAfter;
     int stopLine;
 };
+
+void PrintTo(const CheckCase& c, std::ostream* out) {
+    *out << ::testing::PrintToString(c.lines) << (c.accepted ? " accepted" : " rejected");
+    if (c.stopLine >= 0) *out << " at line " << c.stopLine;
+    if (c.inCommentAfter) *out << ", ending inside a comment";
+}
 
 class CheckProgramTest : public ::testing::TestWithParam<CheckCase> {};
 
@@ -30,26 +38,27 @@ TEST_P(CheckProgramTest, Verdict) {
 INSTANTIATE_TEST_SUITE_P(
     Programs, CheckProgramTest,
     ::testing::Values(
-        CheckCase{{"[", "", "", "]"}, true, false, -1},
-        CheckCase{{}, false, false, -1},
-        CheckCase{{"[", "]", "[", "]"}, false, false, -1},
-        CheckCase{{"[", "]", "]"}, false, false, -1},
-        CheckCase{{"]", "STEP", "["}, true, false, -1},
-        CheckCase{{"[", "step", "]"}, true, false, -1},
-        CheckCase{{"[", "STEP STEP", "]"}, false, false, 1},
-        CheckCase{{"[ X", "]"}, false, false, 0},
-        CheckCase{{"[", "REPEAT X TIMES", "STEP", "]"}, true, false, -1},
-        CheckCase{{"[", "EXECUTE NOWHERE", "]"}, true, false, -1},
-        CheckCase{{"[", "FOO", "]"}, false, false, 1},
-        CheckCase{{"[", "*", "FOO", "*", "]"}, true, false, -1},
-        CheckCase{{"[", "// note", "]"}, true, false, -1},
-        CheckCase{{"[", "//note", "]"}, false, false, 1},
-        CheckCase{{"[", "   ", "]"}, true, false, -1},
-        CheckCase{{"*", "[", "*", "[", "STEP", "]"}, false, false, -1},
-        CheckCase{{"[", "STEP", "*", "]"}, true, true, -1},
-        CheckCase{{"[", "*", "FOO", "ROTATE"}, false, true, -1},
-        CheckCase{{"[", "*", "]", "*", "BAR", "]"}, false, false, 4},
-        CheckCase{{"[", "]", "PROCEDURE SQ", "FOO"}, false, false, 3}));
+        CheckCase{"NewProgram", {"[", "", "", "]"}, true, false, -1},
+        CheckCase{"NoLines", {}, false, false, -1},
+        CheckCase{"TwoMainBlocks", {"[", "]", "[", "]"}, false, false, -1},
+        CheckCase{"TwoClosingLines", {"[", "]", "]"}, false, false, -1},
+        CheckCase{"ClosingLineFirst", {"]", "STEP", "["}, true, false, -1},
+        CheckCase{"LowerCaseKeyword", {"[", "step", "]"}, true, false, -1},
+        CheckCase{"SimpleCommandWithMore", {"[", "STEP STEP", "]"}, false, false, 1},
+        CheckCase{"BracketWithMore", {"[ X", "]"}, false, false, 0},
+        CheckCase{"RepeatCountIsNotChecked", {"[", "REPEAT X TIMES", "STEP", "]"}, true, false, -1},
+        CheckCase{"CallOfAnUndefinedProcedure", {"[", "EXECUTE NOWHERE", "]"}, true, false, -1},
+        CheckCase{"UnknownWord", {"[", "FOO", "]"}, false, false, 1},
+        CheckCase{"UnknownWordSkipped", {"[", "*", "FOO", "*", "]"}, true, false, -1},
+        CheckCase{"CommentLine", {"[", "// note", "]"}, true, false, -1},
+        CheckCase{"CommentSignJoinedToItsText", {"[", "//note", "]"}, false, false, 1},
+        CheckCase{"BlankLine", {"[", "   ", "]"}, true, false, -1},
+        CheckCase{"SkippedBracketsStillCount", {"*", "[", "*", "[", "STEP", "]"}, false, false, -1},
+        CheckCase{"SkipLeftOpen", {"[", "STEP", "*", "]"}, true, true, -1},
+        CheckCase{"SkipLeftOpenWithoutClosingLine", {"[", "*", "FOO", "ROTATE"}, false, true, -1},
+        CheckCase{"UnknownWordAfterTheSkip", {"[", "*", "]", "*", "BAR", "]"}, false, false, 4},
+        CheckCase{"UnknownWordAfterTheMainBlock", {"[", "]", "PROCEDURE SQ", "FOO"}, false, false, 3}),
+    testing::RowName());
 
 TEST(CheckProgramTest, CountFaultsPointAtTheBracketLine) {
     Vocabulary v;

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/language/RunControl.h"
+#include "tests/core/RowName.h"
 #include "tests/core/language/TestVocabulary.h"
 
 namespace tarvo {
@@ -127,10 +128,16 @@ TEST_F(InterpreterTest, EditedProcedureTakesEffectAtTheNextCall) {
 }
 
 struct ErrorCase {
+    const char* name;
     std::vector<std::string> lines;
     std::string text;
     int line;
 };
+
+void PrintTo(const ErrorCase& c, std::ostream* out) {
+    *out << ::testing::PrintToString(c.lines) << " fails with " << ::testing::PrintToString(c.text) << " at line "
+         << c.line;
+}
 
 class RunErrorTest : public Fixture, public ::testing::WithParamInterface<ErrorCase> {};
 
@@ -145,14 +152,15 @@ TEST_P(RunErrorTest, EndsTheRunWithItsTextAndLine) {
 INSTANTIATE_TEST_SUITE_P(
     Errors, RunErrorTest,
     ::testing::Values(
-        ErrorCase{{"[", "STEP", "REPEAT x TIMES", "STEP", "END REPEAT", "]"}, "'X' is not a valid integer value", 2},
-        ErrorCase{{"[", "REPEAT", "END REPEAT", "]"}, "'' is not a valid integer value", 1},
-        ErrorCase{{"[", "REPEAT 2", "STEP", "]"}, "List index out of bounds (4)", 1},
-        ErrorCase{{"[", "IF EDGE", "]"}, "List index out of bounds (3)", 1},
-        ErrorCase{{"[", "WHILE EDGE", "STEP", "]"}, "List index out of bounds (4)", 1},
-        ErrorCase{{"]", "STEP", "["}, "List index out of bounds (3)", 2},
-        ErrorCase{{"[", "EXECUTE NOWHERE", "]"}, "Procedure 'NOWHERE' is not defined", 1},
-        ErrorCase{{"[", "EXECUTE P", "]", "PROCEDURE P", "STEP"}, "Procedure 'P' has no closing line", 1}));
+        ErrorCase{"RepeatCountNotANumber", {"[", "STEP", "REPEAT x TIMES", "STEP", "END REPEAT", "]"}, "'X' is not a valid integer value", 2},
+        ErrorCase{"RepeatWithoutACount", {"[", "REPEAT", "END REPEAT", "]"}, "'' is not a valid integer value", 1},
+        ErrorCase{"RepeatWithoutClosingLine", {"[", "REPEAT 2", "STEP", "]"}, "List index out of bounds (4)", 1},
+        ErrorCase{"IfAsTheLastLine", {"[", "IF EDGE", "]"}, "List index out of bounds (3)", 1},
+        ErrorCase{"WhileWithoutClosingLine", {"[", "WHILE EDGE", "STEP", "]"}, "List index out of bounds (4)", 1},
+        ErrorCase{"ClosingLineFirst", {"]", "STEP", "["}, "List index out of bounds (3)", 2},
+        ErrorCase{"UndefinedProcedure", {"[", "EXECUTE NOWHERE", "]"}, "Procedure 'NOWHERE' is not defined", 1},
+        ErrorCase{"ProcedureWithoutClosingLine", {"[", "EXECUTE P", "]", "PROCEDURE P", "STEP"}, "Procedure 'P' has no closing line", 1}),
+    testing::RowName());
 
 TEST_F(InterpreterTest, IfLastInItsBlockTakesTheClosingLineAsItsElseTest) {
     const RunResult r = Run({"[", "IF NOT EDGE", "STEP", "]"});

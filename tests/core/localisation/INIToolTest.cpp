@@ -2,6 +2,7 @@
 
 #include "core/localisation/INITool.h"
 #include "core/localisation/IniFile.h"
+#include "core/localisation/Language.h"
 #include "tests/core/localisation/TempFolder.h"
 
 namespace tarvo {
@@ -33,13 +34,13 @@ TEST(TINITool, ReadsTheFileAnewOnEveryRead) {
     tool.SetSection("Files");
     tool.SetKey("Files");
     EXPECT_EQ(tool.KeyValor(), "2");
-    tool.SetKey("File0");
+    tool.SetKey(FileKey(0));
     EXPECT_EQ(tool.KeyValor(), "Romana.lng");
-    tool.SetKey("File1");
+    tool.SetKey(FileKey(1));
     EXPECT_EQ(tool.KeyValor(), "");
 
     folder.Write("Language.INI", "[Files]\nFiles=2\nFile0=English.lng\n");
-    tool.SetKey("File0");
+    tool.SetKey(FileKey(0));
     EXPECT_EQ(tool.KeyValor(), "English.lng");
 }
 

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -7,6 +9,7 @@
 #include <vector>
 
 #include "core/localisation/IniFile.h"
+#include "core/localisation/Language.h"
 #include "tests/core/localisation/TempFolder.h"
 
 namespace tarvo {
@@ -41,7 +44,7 @@ TEST(IniFile, MissingFileSectionOrKeyReadsTheDefault) {
     } cases[] = {
         {folder.Path() + "none.ini", "Files", "Files"},
         {file, "Current", "Files"},
-        {file, "Files", "File0"},
+        {file, "Files", FileKey(0)},
         {folder.Path(), "Files", "Files"},  // a folder where the file should be
     };
     for (const auto& c : cases) {
@@ -120,9 +123,12 @@ TEST(IniFile, WritingReplacesTheKeyAndKeepsEverythingElseInOrder) {
 TEST(IniFile, RefusedWriteFailsWithTheFilesPath) {
     TempFolder folder;
     std::filesystem::create_directory(folder.Path() + "Language.ini");
+    const std::string readOnly = folder.Write("ReadOnly.ini", "[Current]\nLang=0\n");
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read);
     const std::string refused[] = {
         folder.Path() + "missing-folder/Language.ini",  // root may write anywhere, but not into nothing
         folder.Path() + "Language.ini",                 // a folder stands where the file should be
+        readOnly,                                       // made read-only: not even root replaces it
     };
     for (const std::string& path : refused) {
         try {
@@ -134,6 +140,31 @@ TEST(IniFile, RefusedWriteFailsWithTheFilesPath) {
     }
     EXPECT_FALSE(std::filesystem::exists(folder.Path() + "missing-folder"));
     EXPECT_TRUE(std::filesystem::is_directory(folder.Path() + "Language.ini"));
+    EXPECT_EQ(ReadBytes(readOnly), "[Current]\nLang=0\n");
+}
+
+// A full disk, played by a file-size limit: the catalogue that was there is still whole.
+TEST(IniFile, FailedWriteLeavesTheFileAsItWas) {
+    TempFolder folder;
+    const std::string before = "[Files]\nFiles=1\nFile0=a.lng\n[Current]\nLang=0\n";
+    const std::string file = folder.Write("Language.ini", before);
+    struct rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = before.size();
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    bool refused = false;
+    try {
+        IniWriteString(file, "Current", "Lang", "12345");
+    } catch (const IniWriteError&) {
+        refused = true;
+    }
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    ::signal(SIGXFSZ, oldHandler);
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(ReadBytes(file), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1) << "a temporary file was left";
 }
 
 // A file that is there but may not be read must not be replaced by the one key being written.

@@ -38,6 +38,10 @@ TEST(DataKeys, NamesFollowTheLanguageFileTable) {
     EXPECT_EQ(names.size(), static_cast<std::size_t>(DataKeyCount));
 }
 
+// The version follows the word of the Version key; the build makes it from the project's
+// version, which must keep its designed spelling, zeros and all.
+TEST(DataKeys, VersionTextIsTheProjectsVersion) { EXPECT_STREQ(VersionText, "2.20.00"); }
+
 TEST_F(Catalogue, LanguageFileGivesNameAndDataWithOkAndOKAsOneKey) {
     Language("English.lng", "English", "File=&File\nOK=Close\nFStep=STEP\n");
     const LanguageTexts texts = ReadLanguageFile(Folder() + "English.lng");
@@ -54,6 +58,7 @@ TEST_F(Catalogue, LanguageNIsUnderFileNWithoutLeadingZeros) {
     Language("zero.lng", "Zero");
     Language("wrong.lng", "Wrong");
     Language("ten.lng", "Ten", "MainTitle=Ten\n");
+    EXPECT_EQ(FileKey(10), "File10");
     EXPECT_EQ(ReadLanguage(app.Path(), 0).Name, "Zero");
     EXPECT_EQ(ReadLanguage(app.Path(), 10).Name, "Ten");
     EXPECT_EQ(ReadLanguage(app.Path(), 10)[DataKey::MainTitle], "Ten");
@@ -160,7 +165,7 @@ TEST_F(Catalogue, SavedLanguageIsWrittenIntoTheCatalogueWhateverItsCase) {
     WriteSavedLanguage(app.Path(), 65535);
     EXPECT_EQ(ReadSavedLanguageText(app.Path()), "65535");
     EXPECT_FALSE(std::filesystem::exists(Folder() + "Language.INI"));
-    EXPECT_EQ(IniReadString(Folder() + "language.ini", "Files", "File0"), "a.lng");
+    EXPECT_EQ(IniReadString(Folder() + "language.ini", "Files", FileKey(0)), "a.lng");
 
     std::filesystem::remove_all(Folder());
     try {
@@ -199,7 +204,7 @@ TEST(LanguageValues, ApplyingFillsTheVocabularyAndTheMessages) {
     EXPECT_EQ(session.vocabulary.ClassifyWord("PAS"), SlotStep);
     EXPECT_EQ(session.vocabulary.Keyword(SlotThen), "ATUNCI");
     EXPECT_EQ(session.vocabulary.EndWord(EndCycle), "CIT");
-    EXPECT_EQ(session.vocabulary.Condition(2), "NU E_MARGINE");
+    EXPECT_EQ(session.vocabulary.Condition(ConditionNotAtEdge), "NU E_MARGINE");
     EXPECT_EQ(session.messages.Msg(1), std::string(255, 'm'));
     EXPECT_EQ(session.messages.Msg(4), "Iesiti?");
     EXPECT_EQ(session.messages.Msg(5), "");

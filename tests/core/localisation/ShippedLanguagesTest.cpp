@@ -27,7 +27,7 @@ TEST(ShippedLanguages, EveryListedFileIsCompleteAndSound) {
     const int count = std::stoi(IniReadString(catalogue, "Files", "Files"));
     std::set<std::string> listed;
     for (int n = 0; n < count; ++n) {
-        const std::string name = IniReadString(catalogue, "Files", "File" + std::to_string(n));
+        const std::string name = IniReadString(catalogue, "Files", FileKey(n));
         const std::string path = ResolveLanguageFile(kAppFolder, name);
         SCOPED_TRACE(path);
         ASSERT_TRUE(std::filesystem::is_regular_file(path));
@@ -53,7 +53,7 @@ TEST(ShippedLanguages, EveryLanguageRecognisesItsOwnTemplates) {
         const Vocabulary& words = session.vocabulary;
         SCOPED_TRACE("language " + std::to_string(n));
         for (int slot = SlotStep; slot <= SlotThen; ++slot) EXPECT_EQ(words.ClassifyWord(words.Keyword(slot)), slot);
-        for (int entry = 1; entry <= 4; ++entry) {
+        for (ConditionEntry entry : {ConditionAtEdge, ConditionNotAtEdge, ConditionLineAhead, ConditionNoLineAhead}) {
             const std::string line = words.Keyword(SlotIf) + " " + words.Condition(entry) + " " + words.Keyword(SlotThen);
             LineWords split;
             SplitWords(NormaliseLine(line), split);

@@ -67,6 +67,9 @@ TEST(EditorFileTest, ReadingFailsWithTheFileName) {
     EXPECT_EQ(ErrorOf([&] { ReadProgramFile(missing); }), "Cannot open file " + missing);
     std::filesystem::create_directory(folder.Path() + "dir.trv");
     EXPECT_EQ(ErrorOf([&] { ReadProgramFile(folder.Path() + "dir.trv"); }), "Cannot open file " + folder.Path() + "dir.trv");
+    const std::string pipe = folder.Path() + "pipe.trv";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    EXPECT_EQ(ErrorOf([&] { ReadProgramFile(pipe); }), "Cannot open file " + pipe) << "and no wait for a writer";
 }
 
 TEST(EditorFileTest, CapacityCountsTheTextAsTheEditorHoldsIt) {
@@ -79,6 +82,7 @@ TEST(EditorFileTest, CapacityCountsTheTextAsTheEditorHoldsIt) {
     EXPECT_EQ(ErrorOf([&] { ReadProgramFile(folder.Write("lf.trv", lineFeeds)); }), "Text exceeds memo capacity");
     // The text ends at a zero byte, whatever follows it.
     EXPECT_EQ(ReadProgramFile(folder.Write("zero.trv", "STEP" + std::string(1, '\0') + full + full)), Lines{"STEP"});
+    EXPECT_EQ(ReadProgramFile(folder.Write("full-zero.trv", full + std::string(1, '\0') + full)).at(0).size(), EditorCapacity);
 }
 
 TEST(EditorFileTest, WritesEveryLineWithCrLf) {

@@ -2,6 +2,7 @@
 
 #include "core/program/Templates.h"
 #include "core/language/IntegerText.h"
+#include "tests/core/RowName.h"
 #include "tests/core/language/TestVocabulary.h"
 
 namespace tarvo {
@@ -16,10 +17,17 @@ Vocabulary Example() {
 }
 
 struct TemplateCase {
+    const char* name;
     Insertion command;
     std::string argument;
     Lines lines;
 };
+
+void PrintTo(const TemplateCase& c, std::ostream* out) {
+    const char* const commands[] = {"Step", "Jump", "Rotate", "Repeat", "Procedure", "Call", "While", "IfElse"};
+    *out << commands[static_cast<int>(c.command)] << " " << ::testing::PrintToString(c.argument) << " writes "
+         << ::testing::PrintToString(c.lines);
+}
 
 class TemplateTest : public ::testing::TestWithParam<TemplateCase> {};
 
@@ -29,15 +37,17 @@ TEST_P(TemplateTest, WritesTheLayoutTheInterpreterRuns) {
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, TemplateTest,
-    ::testing::Values(TemplateCase{Insertion::Step, "", {"STEP"}}, TemplateCase{Insertion::Jump, "", {"JUMP"}},
-                      TemplateCase{Insertion::Rotate, "", {"ROTATE"}},
-                      TemplateCase{Insertion::Repeat, "-2", {"REPEAT -2 TIMES", "", "END REPEAT"}},
-                      TemplateCase{Insertion::Procedure, "SQUARE", {"PROCEDURE SQUARE", "", "END PROCEDURE"}},
+    ::testing::Values(TemplateCase{"Step", Insertion::Step, "", {"STEP"}},
+                      TemplateCase{"Jump", Insertion::Jump, "", {"JUMP"}},
+                      TemplateCase{"Rotate", Insertion::Rotate, "", {"ROTATE"}},
+                      TemplateCase{"Repeat", Insertion::Repeat, "-2", {"REPEAT -2 TIMES", "", "END REPEAT"}},
+                      TemplateCase{"Procedure", Insertion::Procedure, "SQUARE", {"PROCEDURE SQUARE", "", "END PROCEDURE"}},
                       // A name is written as typed, blanks and all.
-                      TemplateCase{Insertion::Procedure, "   ", {"PROCEDURE    ", "", "END PROCEDURE"}},
-                      TemplateCase{Insertion::Call, "Square", {"EXECUTE Square"}},
-                      TemplateCase{Insertion::While, "NOT LINE", {"WHILE NOT LINE", "", "END WHILE"}},
-                      TemplateCase{Insertion::IfElse, "EDGE", {"IF EDGE THEN", "", "ELSE", ""}}));
+                      TemplateCase{"ProcedureNamedByBlanks", Insertion::Procedure, "   ", {"PROCEDURE    ", "", "END PROCEDURE"}},
+                      TemplateCase{"Call", Insertion::Call, "Square", {"EXECUTE Square"}},
+                      TemplateCase{"While", Insertion::While, "NOT LINE", {"WHILE NOT LINE", "", "END WHILE"}},
+                      TemplateCase{"IfElse", Insertion::IfElse, "EDGE", {"IF EDGE THEN", "", "ELSE", ""}}),
+    testing::RowName());
 
 TEST(TemplatesTest, FollowsTheAppliedLanguage) {
     KeywordValues k;
