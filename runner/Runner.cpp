@@ -207,6 +207,9 @@ int CheckLanguage(const std::string& path, std::ostream& out, std::ostream& err)
     }
     const std::vector<std::string> problems = LanguageProblems(path);
     for (const std::string& problem : problems) out << Latin1ToUtf8(problem) << "\n";
+    // Optional keys are not problems: their English texts stand in.
+    for (const std::string& key : MissingOptionalKeys(path))
+        out << "note: optional key Data/" << key << " is missing: the built-in English text is shown\n";
     if (problems.empty()) out << path << ": no problems found\n";
     return problems.empty() ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 
 #include "core/language/IntegerText.h"
 #include "core/localisation/IniFile.h"
+#include "core/localisation/OptionalTexts.h"
 
 namespace tarvo {
 
@@ -104,7 +105,17 @@ LanguageTexts ReadLanguageFile(const std::string& path) {
     texts.Name = file.ReadString("General", "Name");
     for (int i = 0; i < DataKeyCount; ++i)
         texts.Data[static_cast<std::size_t>(i)] = file.ReadString("Data", kDataKeyNames[i]);
+    for (const OptionalText& row : OptionalTexts()) {
+        std::string value = file.ReadString("Data", row.key);
+        if (!value.empty()) texts.Optional.emplace(row.key, std::move(value));
+    }
     return texts;
+}
+
+std::string LanguageTexts::Text(std::string_view optionalKey) const {
+    const OptionalText& row = FindOptionalText(optionalKey);
+    const auto given = Optional.find(optionalKey);
+    return given != Optional.end() ? given->second : std::string(row.english);
 }
 
 LanguageTexts ReadLanguage(const std::string& appFolder, int n) {

@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/language/Session.h"
@@ -24,13 +26,20 @@ constexpr int DataKeyCount = 66;
 // entries of the table but one key of the file, since keys ignore letter case.
 const char* DataKeyName(DataKey key);
 
-// Everything one language file says. A key the file lacks is the empty text: nothing falls
-// back to another language or to the designed texts.
+// Everything one language file says. A key of the original 66 that the file lacks is the
+// empty text: nothing falls back to another language or to the designed texts. The optional
+// texts (see OptionalTexts.h) are the exception: where the file lacks one, its English text
+// stands in.
 struct LanguageTexts {
     std::string Name;
     std::array<std::string, DataKeyCount> Data;
+    // Only the optional keys the file gives a non-empty value, by their table spelling.
+    std::map<std::string, std::string, std::less<>> Optional;
 
     const std::string& operator[](DataKey key) const { return Data[static_cast<std::size_t>(key)]; }
+    // The file's text for an optional key, else the built-in English one. Throws
+    // std::logic_error for a key that is not in the table of optional texts.
+    std::string Text(std::string_view optionalKey) const;
 };
 
 constexpr std::size_t MaxLanguagePathLength = 255;
@@ -78,5 +87,8 @@ void ApplyToSession(Session& session, const LanguageTexts& texts);
 // What is wrong with a language file, one readable sentence per problem (empty: nothing):
 // missing keys and vocabulary values that can never be matched or that clash.
 std::vector<std::string> LanguageProblems(const std::string& path);
+// The optional keys the file does not give, in table order: no problem, since their English
+// texts stand in, but worth a note to whoever translates the file.
+std::vector<std::string> MissingOptionalKeys(const std::string& path);
 
 }  // namespace tarvo

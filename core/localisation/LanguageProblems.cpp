@@ -7,6 +7,7 @@
 #include "core/language/Vocabulary.h"
 #include "core/localisation/IniFile.h"
 #include "core/localisation/Language.h"
+#include "core/localisation/OptionalTexts.h"
 
 namespace tarvo {
 
@@ -108,6 +109,14 @@ std::vector<std::string> LanguageProblems(const std::string& path) {
     CheckClashes(texts, kEndWordKeys, std::size(kEndWordKeys), "the closing lines of the blocks could not be told apart", problems);
     CheckConditions(texts, problems);
     return problems;
+}
+
+std::vector<std::string> MissingOptionalKeys(const std::string& path) {
+    const IniFile file(path);
+    std::vector<std::string> missing;
+    for (const OptionalText& row : OptionalTexts())
+        if (file.ReadString("Data", row.key).empty()) missing.push_back(row.key);
+    return missing;
 }
 
 }  // namespace tarvo

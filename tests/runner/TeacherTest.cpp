@@ -78,6 +78,21 @@ TEST(TeacherTest, CheckLanguageListsEveryKindOfProblem) {
     EXPECT_EQ(RunTool({"--check-language", kTeacher + "missing.lng"}).status, 2);
 }
 
+// A file that gives every original key but not the newer, optional ones passes the check;
+// the missing ones are noted for the translator.
+TEST(TeacherTest, CheckLanguageNotesMissingOptionalKeysWithoutFailing) {
+    std::ifstream shipped(TARVO_SOURCE_DIR "/resources/Language/English.lng", std::ios::binary);
+    std::string text, line;
+    while (std::getline(shipped, line))
+        if (line.rfind("SaveChanges=", 0) != 0) text += line + "\n";
+    const std::string path = ::testing::TempDir() + "older.lng";
+    std::ofstream(path, std::ios::binary) << text;
+    const Invocation r = RunTool({"--check-language", path});
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_TRUE(Has(r.out, "note: optional key Data/SaveChanges is missing")) << r.out;
+    EXPECT_TRUE(Has(r.out, "no problems found")) << r.out;
+}
+
 std::vector<std::string> Entries(const std::string& folder) {
     std::vector<std::string> names;
     if (DIR* dir = opendir(folder.c_str())) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <set>
+#include <stdexcept>
 
 #include "core/language/IntegerText.h"
 #include "core/localisation/IniFile.h"
@@ -51,6 +52,24 @@ TEST_F(Catalogue, LanguageFileGivesNameAndDataWithOkAndOKAsOneKey) {
     EXPECT_EQ(texts[DataKey::Ok], "Close");
     EXPECT_EQ(texts[DataKey::FStep], "STEP");
     EXPECT_EQ(texts[DataKey::Msg1], "");
+}
+
+// Texts added after the first language files: a file that lacks one, or leaves it empty,
+// shows the English text, never an empty box; a file that gives one is obeyed.
+TEST_F(Catalogue, OptionalTextsFallBackToEnglishWhereTheFileIsSilent) {
+    Language("given.lng", "Given", "SaveChanges=Salvati %s?\n");
+    Language("empty.lng", "Empty", "savechanges=\n");
+    Language("silent.lng", "Silent", "File=&File\n");
+    EXPECT_EQ(ReadLanguageFile(Folder() + "given.lng").Text("SaveChanges"), "Salvati %s?");
+    EXPECT_EQ(ReadLanguageFile(Folder() + "empty.lng").Text("SaveChanges"), "Save changes to %s?");
+    EXPECT_EQ(ReadLanguageFile(Folder() + "silent.lng").Text("SaveChanges"), "Save changes to %s?");
+    EXPECT_EQ(ReadLanguageFile(Folder() + "missing.lng").Text("SaveChanges"), "Save changes to %s?");
+    EXPECT_EQ(MissingOptionalKeys(Folder() + "silent.lng"), std::vector<std::string>{"SaveChanges"});
+    EXPECT_EQ(MissingOptionalKeys(Folder() + "given.lng"), std::vector<std::string>{});
+}
+
+TEST(OptionalTexts, AKeyOutsideTheTableIsAFaultOfTheProgram) {
+    EXPECT_THROW(LanguageTexts().Text("SaveChangez"), std::logic_error);
 }
 
 TEST_F(Catalogue, LanguageNIsUnderFileNWithoutLeadingZeros) {

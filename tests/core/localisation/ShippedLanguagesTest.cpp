@@ -33,6 +33,7 @@ TEST(ShippedLanguages, EveryListedFileIsCompleteAndSound) {
         ASSERT_TRUE(std::filesystem::is_regular_file(path));
         EXPECT_EQ(path, LanguageFolder(kAppFolder) + name) << "listed under its exact name";
         EXPECT_EQ(LanguageProblems(path), std::vector<std::string>{});
+        EXPECT_EQ(MissingOptionalKeys(path), std::vector<std::string>{}) << "every shipped language translates every text";
         listed.insert(name);
     }
     for (const auto& entry : std::filesystem::directory_iterator(LanguageFolder(kAppFolder))) {
