@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "runner/DataFolder.h"
 #include "runner/Runner.h"
 #ifdef TARVO_RUNNER_PICTURES
 #include "runner/Pictures.h"
@@ -12,5 +13,5 @@ int main(int argc, char** argv) {
     constexpr tarvo::FieldPictureFactory pictures = nullptr;
 #endif
     std::vector<std::string> args(argv + 1, argv + argc);
-    return tarvo::RunnerMain(args, tarvo::ExecutableFolder(), std::cout, std::cerr, pictures);
+    return tarvo::RunnerMain(args, tarvo::DataFolder(tarvo::ExecutableFolder()), std::cout, std::cerr, pictures);
 }

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian 12 machine is missing, builds Tarvo, then either starts the
-# desktop program (run) or runs every test (test).
+# desktop program (run), runs every test (test), or builds the Debian package (package).
 set -euo pipefail
 
 mode=${1:-}
 case "$mode" in
-  run|test) ;;
-  *) echo "usage: scripts/setup.sh run|test" >&2; exit 2 ;;
+  run|test|package) ;;
+  *) echo "usage: scripts/setup.sh run|test|package" >&2; exit 2 ;;
 esac
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -19,6 +19,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool imagemagick
   clang libclang-rt-14-dev
+  dpkg-dev file lintian desktop-file-utils appstream shared-mime-info man-db
 )
 
 as_root() {
@@ -33,6 +34,13 @@ if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   as_root apt-get update -qq
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+fi
+
+if [ "$mode" = package ]; then
+  deb=$(bash scripts/build_package.sh)
+  echo "The package: $deb"
+  echo "Install it with: sudo apt-get install $deb"
+  exit 0
 fi
 
 jobs=$(nproc)
@@ -54,3 +62,6 @@ cmake --build build-sanitize -j "$jobs"
 
 # Every fuzz target for a bounded time, under the sanitizers.
 bash scripts/fuzz.sh
+
+# The Debian package, built as users get it, and what it ships.
+bash scripts/check_package.sh

@@ -1,8 +1,9 @@
-"""A tiny pixel canvas: filled shapes as pixel masks, outlines by growing a mask, and a writer
-for 8-bit palette BMP files. No anti-aliasing: every picture keeps a small, exact palette."""
+"""A tiny pixel canvas: filled shapes as pixel masks, outlines by growing a mask, and writers
+for 8-bit palette BMP and PNG files. No anti-aliasing: every picture keeps a small, exact palette."""
 
 import math
 import struct
+import zlib
 
 WHITE = (255, 255, 255)
 BLACK = (0, 0, 0)
@@ -189,3 +190,55 @@ def write_bmp(canvas, path):
                        3780, 3780, 256, 0)
     with open(path, "wb") as f:
         f.write(header + info + palette + pixels)
+
+
+# ---- PNG output --------------------------------------------------------------------------
+
+def _chunk(kind, data):
+    return (struct.pack(">I", len(data)) + kind + data +
+            struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+
+
+def downsampled(canvas, factor, clear):
+    """The canvas shrunk by a whole factor, each pixel the mean of a block: small icons drawn
+    large and shrunk keep their shapes where drawing them small would lose them to the rims.
+    Pixels become (r, g, b, alpha); the `clear` colour counts as see-through."""
+    out = Canvas(canvas.width // factor, canvas.height // factor, (0, 0, 0, 0))
+    n = factor * factor
+    for by in range(out.height):
+        for bx in range(out.width):
+            total = [0, 0, 0]
+            solid = 0
+            for y in range(by * factor, (by + 1) * factor):
+                for c in canvas.rows[y][bx * factor:(bx + 1) * factor]:
+                    if c != clear:
+                        solid += 1
+                        total = [t + v for t, v in zip(total, c)]
+            if solid:
+                out.rows[by][bx] = tuple((t + solid // 2) // solid for t in total) + (
+                    (255 * solid + n // 2) // n,)
+    return out
+
+
+def write_png(canvas, path, clear=None):
+    """A palette PNG (colour type 3, 8 bits). Pixels are (r, g, b) or (r, g, b, alpha); those of
+    the `clear` colour are fully see-through. Nothing in the file depends on the time or the
+    machine, so the same canvas gives the same bytes."""
+    def rgba(c):
+        return (0, 0, 0, 0) if c == clear else c if len(c) == 4 else c + (255,)
+    rows = [[rgba(c) for c in row] for row in canvas.rows]
+    # See-through entries first, so the tRNS chunk stops where the opaque ones begin.
+    colours = sorted({c for row in rows for c in row}, key=lambda c: (c[3] == 255, c))
+    if len(colours) > 256:
+        raise ValueError("%s uses %d colours" % (path, len(colours)))
+    index = {c: i for i, c in enumerate(colours)}
+    header = struct.pack(">IIBBBBB", canvas.width, canvas.height, 8, 3, 0, 0, 0)
+    palette = b"".join(bytes(c[:3]) for c in colours)
+    alpha = bytes(c[3] for c in colours if c[3] != 255)
+    # Each row starts with filter type 0 (none).
+    pixels = b"".join(b"\0" + bytes(index[c] for c in row) for row in rows)
+    data = (b"\x89PNG\r\n\x1a\n" + _chunk(b"IHDR", header) + _chunk(b"PLTE", palette) +
+            (_chunk(b"tRNS", alpha) if alpha else b"") +
+            _chunk(b"IDAT", zlib.compress(pixels, 9)) + _chunk(b"IEND", b""))
+    with open(path, "wb") as f:
+        f.write(data)

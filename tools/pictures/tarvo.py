@@ -64,7 +64,9 @@ def eye(pen, cx, cy, rx=1.6, ry=2.2):
     mask = pen.ellipse(cx, cy, rx, ry)
     pen.detail(mask)
     top = min(y for _, y in mask)
-    spot = min((x, y) for x, y in mask if y == top + max(1, round(pen.s)))
+    # One pixel below the top; an eye too small for that (on a tiny icon) has it on the top.
+    row = top + max(1, round(pen.s))
+    spot = min((x, y) for x, y in mask if y == row or y == top and all(r != row for _, r in mask))
     pen.dot(*pen.unpt(*spot), SHINE)
 
 
