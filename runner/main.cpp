@@ -1,6 +1,6 @@
 #include <iostream>
 
-#include "runner/DataFolder.h"
+#include "core/localisation/Places.h"
 #include "runner/Runner.h"
 #ifdef TARVO_RUNNER_PICTURES
 #include "runner/Pictures.h"

@@ -1,15 +1,13 @@
-// Where the programs find their Language and examples folders: beside the executable when
-// they are there (the build tree, a portable copy), else under the installed prefix.
+// The built runner finds its Language folder beside it (the build tree, a portable copy) or,
+// installed, under the prefix's share/tarvo/.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-
-#include "runner/DataFolder.h"
+#include <string>
 
 namespace tarvo {
 namespace {
@@ -21,32 +19,6 @@ std::string Scratch(const std::string& name) {
     const std::string folder = ::testing::TempDir() + "tarvo-data-" + name + "/";
     Shell("rm -rf '" + folder + "' && mkdir -p '" + folder + "'");
     return folder;
-}
-
-TEST(DataFolderTest, BesideTheExecutableOnlyWhenItHoldsALanguageFolder) {
-    const std::string root = Scratch("rule");
-    mkdir((root + "portable").c_str(), 0755);
-    mkdir((root + "portable/Language").c_str(), 0755);
-    mkdir((root + "usr").c_str(), 0755);
-    mkdir((root + "usr/bin").c_str(), 0755);
-    mkdir((root + "odd").c_str(), 0755);
-    mkdir((root + "odd/bin").c_str(), 0755);
-    std::ofstream(root + "odd/bin/Language") << "a file, not a folder\n";
-
-    struct Case {
-        const char* name;
-        std::string executableFolder, data;
-    } cases[] = {
-        {"a portable copy", root + "portable/", root + "portable/"},
-        {"without the final slash", root + "portable", root + "portable/"},
-        {"installed", root + "usr/bin/", root + "usr/share/tarvo/"},
-        {"installed, without the final slash", root + "usr/bin", root + "usr/share/tarvo/"},
-        {"a file named Language does not count", root + "odd/bin/", root + "odd/share/tarvo/"},
-        {"a folder named by dots keeps them", root + "usr/bin/.", root + "usr/bin/./../share/tarvo/"},
-        {"the root folder", "/", "/share/tarvo/"},
-        {"a relative folder", "tarvo-nowhere/bin/", "tarvo-nowhere/share/tarvo/"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(DataFolder(c.executableFolder), c.data) << c.name;
 }
 
 std::string Output(const std::string& command, int& status) {
