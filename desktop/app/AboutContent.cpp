@@ -10,6 +10,7 @@
 
 #include "drawing/FieldGeometry.h"
 #include "drawing/FieldPainter.h"
+#include "desktop/common/Text.h"
 
 // The resource initialiser has to be called from the global namespace.
 static void InitWindowPictures() { Q_INIT_RESOURCE(app); }
@@ -41,7 +42,7 @@ struct CreditLine {
     Only only;
 };
 const CreditLine kCredits[] = {
-    {"Tarvo 2.20.00 - first steps in programming", Only::Both},
+    {"Tarvo {version} - first steps in programming", Only::Both},
     {"", Only::Both},
     {"Project manager and programmer:", Only::Both},
     {"  the Tarvo project team", Only::Both},
@@ -109,25 +110,25 @@ QImage WindowPicture(const char* name, bool transparent) {
 
 QString ContactText() {
     return QStringLiteral("Write to the Tarvo project\nE-mail:\n%1\nFidoNet: 9:999/999.9")
-        .arg(QString::fromLatin1(ProjectMailAddress));
+        .arg(FromBytes(ProjectMailAddress));
 }
 
 QString CreditsText(bool withMail) {
     QStringList lines;
     for (const CreditLine& line : kCredits)
         if (line.only == Only::Both || line.only == (withMail ? Only::About : Only::Help))
-            lines << QString::fromLatin1(line.text);
+            lines << WithVersion(line.text);
     return lines.join(QLatin1Char('\n'));
 }
 
 QString AuthorHint() {
-    return QStringLiteral("Tarvo, the project's mascot\nThe Tarvo project\n%1").arg(QString::fromLatin1(ProjectMailAddress));
+    return QStringLiteral("Tarvo, the project's mascot\nThe Tarvo project\n%1").arg(FromBytes(ProjectMailAddress));
 }
 
 void OpenMailLink() {
     // Like any shell request for a link, the answer is not looked at: without a mail program
     // the click simply does nothing.
-    QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:%1").arg(QString::fromLatin1(ProjectMailAddress))));
+    QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:%1").arg(FromBytes(ProjectMailAddress))));
 }
 
 AboutContent BuildAboutContent(QWidget* panel, const AboutPlaces& places) {

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "desktop/common/Text.h"
+
 namespace tarvo {
 
 namespace {
@@ -20,7 +22,7 @@ void CentreOnScreen(QWidget* window) {
 }
 
 QPushButton* CloseButton(QWidget* parent, const QRect& place, int pixels, const char* caption) {
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+    auto* button = new QPushButton(FromBytes(caption), parent);
     button->setObjectName(QStringLiteral("SpeedButton1"));
     button->setGeometry(place);
     button->setFlat(true);

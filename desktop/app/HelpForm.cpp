@@ -10,6 +10,7 @@
 
 #include "desktop/app/AboutForm.h"
 #include "drawing/FieldGeometry.h"
+#include "desktop/common/Text.h"
 
 namespace tarvo {
 
@@ -69,7 +70,7 @@ QFrame* Line(QWidget* parent, const char* name, const QRect& place, QFrame::Shap
 QWidget* Page(QTabWidget* pages, const char* name, const char* caption) {
     auto* page = new QWidget;
     page->setObjectName(QString::fromLatin1(name));
-    pages->addTab(page, QString::fromLatin1(caption));
+    pages->addTab(page, FromBytes(caption));
     return page;
 }
 }  // namespace
@@ -112,12 +113,12 @@ void THelpForm::BuildSimpleCommandsPage() {
     Panel5->setGeometry(QRect(QPoint(0, 0), PageSize));
     for (const CommandRow& row : kCommandRows) {
         // The keyword's whole value shows here, not the cut text of its keyword slot.
-        QLabel* title = PageLabel(Panel5, row.titleName, row.titlePlace, QString::fromLatin1(row.keyword));
+        QLabel* title = PageLabel(Panel5, row.titleName, row.titlePlace, FromBytes(row.keyword));
         title->setFont(CourierFont(21, true));
         QLabel* picture = PageLabel(Panel5, row.pictureName, row.picturePlace, QString());
         picture->setAlignment(Qt::AlignCenter);
         picture->setPixmap(QPixmap::fromImage(WindowPicture(row.pictureFile, false)));
-        QLabel* text = PageLabel(Panel5, row.textName, row.textPlace, QString::fromLatin1(row.explanation));
+        QLabel* text = PageLabel(Panel5, row.textName, row.textPlace, FromBytes(row.explanation));
         text->setFont(CourierFont(15));
         text->setWordWrap(true);
         this->*row.title = title;

@@ -7,6 +7,7 @@
 
 #include "desktop/app/AboutContent.h"
 #include "desktop/app/AboutForm.h"
+#include "desktop/common/Text.h"
 #include "drawing/FieldGeometry.h"
 
 namespace tarvo {
@@ -17,12 +18,12 @@ constexpr int ClientHeight = 161;
 constexpr int LogoHeight = 105;
 constexpr int BarHeight = 13;
 const char* const Notice = "(C) 2025  The Tarvo project";
-const char* const DesignedStatus = "Starting Tarvo 2.20.00             Please Wait...";
+const char* const DesignedStatus = "Starting Tarvo {version}             Please Wait...";
 }  // namespace
 
 TInitForm::TInitForm(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("InitForm"));
-    setWindowTitle(QStringLiteral("Tarvo 2.20.00 Loading..."));
+    setWindowTitle(WithVersion("Tarvo {version} Loading..."));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(ClientWidth, ClientHeight);
     const geometry::Rgb c = geometry::ButtonFace;
@@ -39,13 +40,13 @@ TInitForm::TInitForm(QWidget* parent) : QWidget(parent) {
     Image1->setAlignment(Qt::AlignCenter);
     Image1->setPixmap(QPixmap::fromImage(WindowPicture("Logo", true)));
 
-    Label1 = new QLabel(QString::fromLatin1(Notice), this);
+    Label1 = new QLabel(FromBytes(Notice), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(0, LogoHeight, ClientWidth, 18);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFont(CourierFont(16));
 
-    Edit1 = new QLineEdit(QString::fromLatin1(DesignedStatus), this);
+    Edit1 = new QLineEdit(WithVersion(DesignedStatus), this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(0, 124, 377, 23);
     Edit1->setReadOnly(true);

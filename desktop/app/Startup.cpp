@@ -6,6 +6,7 @@
 #include <QThread>
 
 #include "desktop/app/InitForm.h"
+#include "desktop/common/Text.h"
 #include "core/language/IntegerText.h"
 #include "core/localisation/IniFile.h"
 #include "core/localisation/Language.h"
@@ -14,6 +15,8 @@ namespace tarvo {
 
 namespace {
 constexpr std::uint8_t StartSpeed = 8;
+// The name the system shows for the program; no language changes it.
+const char* const ApplicationTitle = "Tarvo version {version} by Zendor";
 
 // Every hint stays up for the same time once shown: each widget takes that time when it is
 // first polished, which is before it is first shown.
@@ -84,10 +87,8 @@ const StartupStep kStartupSteps[] = {
     {"Configuring Tarvo...", 10, CreateConditionForm, 200},
     {"Extracting Help File...", 20, CreateAboutBox, 200},
     {"Creating Main Form...", 20, CreateHelpForm, 500},
-    {"Starting Tarvo 2.20.00 Complete", 10, nullptr, 400},
+    {"Starting Tarvo {version} Complete", 10, nullptr, 400},
 };
-
-std::string FolderBytes(const QString& folder) { return QFile::encodeName(folder).toStdString(); }
 
 bool CatalogueLists(const std::string& appFolder, int n) {
     return !IniReadString(CataloguePath(appFolder), "Files", "File" + std::to_string(n)).empty();
@@ -106,7 +107,7 @@ std::uint16_t SavedLanguage(const std::string& appFolder) {
 
 TarvoWindows StartTarvo(Session& session, const StartupOptions& options) {
     session.run.Speed = StartSpeed;
-    QApplication::setApplicationName(QString::fromLatin1(ApplicationTitle));
+    QApplication::setApplicationName(WithVersion(ApplicationTitle));
     SetHintPause();
 
     TarvoWindows windows;
@@ -121,7 +122,7 @@ TarvoWindows StartTarvo(Session& session, const StartupOptions& options) {
 
         const Creation creation{session, options, windows};
         for (const StartupStep& step : kStartupSteps) {
-            if (step.status) splash->ShowStatus(QString::fromLatin1(step.status));
+            if (step.status) splash->ShowStatus(WithVersion(step.status));
             splash->Advance(step.progress);
             if (step.create) step.create(creation);
             options.pause(step.pauseMs);
@@ -129,7 +130,7 @@ TarvoWindows StartTarvo(Session& session, const StartupOptions& options) {
         TMainForm& main = *windows.MainForm;
         // The saved language lies in the catalogue under the program's folder, where a
         // confirmed close writes it, whatever the working directory is.
-        session.CurrentLanguage = SavedLanguage(FolderBytes(main.AppFolder));
+        session.CurrentLanguage = SavedLanguage(PathBytes(main.AppFolder));
         main.ApplyLanguage(session.CurrentLanguage);
     }
     windows.MainForm->show();

@@ -15,8 +15,6 @@
 
 namespace tarvo {
 
-// The name the system shows for the program; no language changes it.
-inline const char* const ApplicationTitle = "Tarvo version 2.20.00 by Zendor";
 // A hint, once shown, stays this long.
 constexpr int HintHidePause = 30000;
 // The fixed pauses of the splash window add up to this.

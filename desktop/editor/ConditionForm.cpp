@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "desktop/common/Text.h"
+
 namespace tarvo {
 
 namespace {
@@ -74,8 +76,7 @@ void TConditionForm::BuildControls() {
 QStringList TConditionForm::Conditions() const {
     QStringList entries;
     for (int e = 1; e <= ConditionCount; ++e) {
-        const std::string& entry = vocabulary_.Condition(e);
-        entries << QString::fromLatin1(entry.data(), static_cast<qsizetype>(entry.size()));
+        entries << FromBytes(vocabulary_.Condition(e));
     }
     return entries;
 }

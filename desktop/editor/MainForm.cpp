@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include "desktop/common/MessageBoxes.h"
+#include "desktop/common/Text.h"
 #include "desktop/editor/ProgramHighlighter.h"
 #include "drawing/FieldGeometry.h"
 
@@ -87,7 +88,7 @@ TMainForm::TMainForm(Session& session, bool firstStart, const QString& appFolder
     face.setColor(QPalette::Window, QColor(c.r, c.g, c.b));
     face.setColor(QPalette::Button, QColor(c.r, c.g, c.b));
     setPalette(face);
-    setWindowTitle(QString::fromLatin1(DesignedTitle));
+    setWindowTitle(FromBytes(DesignedTitle));
 
     Windows.main = this;
     Windows.mainTitle = &MainTitle;
@@ -128,7 +129,7 @@ void TMainForm::BuildToolBar() {
         button->setAutoRaise(true);
         button->setIcon(ButtonIcon(row.picture));
         button->setIconSize(QSize(16, 16));
-        button->setToolTip(QString::fromLatin1(row.hint));
+        button->setToolTip(FromBytes(row.hint));
         connect(button, &QToolButton::clicked, this, row.click);
         this->*row.button = button;
         top += ToolButtonSize;
@@ -145,7 +146,7 @@ void TMainForm::BuildEditorPanel() {
         button->setObjectName(QString::fromLatin1(row.name));
         button->setGeometry(row.left, 2, 63, 16);
         button->setAutoRaise(true);
-        button->setText(QString::fromLatin1(row.caption));
+        button->setText(FromBytes(row.caption));
         connect(button, &QToolButton::clicked, this, row.click);
         this->*row.button = button;
     }
@@ -177,7 +178,7 @@ void TMainForm::FormCreate() {
         try {
             BuildLanguageMenu();
         } catch (const std::exception& error) {
-            ShowError(this, QString::fromLatin1(error.what()));
+            ShowFailure(this, error);
         }
         MainTitle = windowTitle().left(MaxTitleLength);
     }
@@ -186,7 +187,7 @@ void TMainForm::FormCreate() {
     InsertLineAt(1, QString());
     InsertLineAt(1, QString());
     Memo1->document()->clearUndoRedoStacks();  // a new program starts a history of its own
-    CurrentFileName = QString::fromLatin1(NewFileName);
+    CurrentFileName = FromBytes(NewFileName);
     UpdateCaption();
     session_.field.ResetField();
 }
@@ -242,7 +243,7 @@ void TMainForm::Copiere1Click() { Memo1->copy(); }
 void TMainForm::Paste1Click() { Memo1->paste(); }
 void TMainForm::Cut1Click() { Memo1->cut(); }
 
-std::string TMainForm::AppFolderBytes() const { return QFile::encodeName(AppFolder).toStdString(); }
+std::string TMainForm::AppFolderBytes() const { return PathBytes(AppFolder); }
 
 void TMainForm::BuildLanguageMenu() {
     tarvo::BuildLanguageMenu(SelectLanguage1, AppFolderBytes(), [this](QAction* item) { SelectLanguage1Click(item); });

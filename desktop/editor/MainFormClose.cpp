@@ -33,7 +33,7 @@ void TMainForm::FormCloseQuery(bool& CanClose) {
     try {
         WriteSavedLanguage(AppFolderBytes(), session_.CurrentLanguage);
     } catch (const IniWriteError& error) {
-        ShowError(this, QString::fromLocal8Bit(error.what()));
+        ShowFailure(this, error);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "desktop/editor/MainForm.h"
 #include "desktop/common/MessageBoxes.h"
+#include "desktop/common/Text.h"
 #include "core/program/ProgramFile.h"
 #include "desktop/language/DesktopHost.h"
 
@@ -43,14 +44,11 @@ QString Choose(QFileDialog& dialog) {
     return chosen;
 }
 
-std::string NameBytes(const QString& name) { return QFile::encodeName(name).toStdString(); }
-QString NameText(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
-
 // The name shown in the title: the full name cut to its length limit, without its folders.
 QString ShortName(const QString& fullName) {
-    std::string name = NameBytes(fullName.left(static_cast<qsizetype>(MaxFileNameLength)));
+    std::string name = PathBytes(fullName.left(static_cast<qsizetype>(MaxFileNameLength)));
     StripFolder(name);
-    return NameText(name);
+    return PathText(name);
 }
 
 // The editor's lines as the file holds them; an empty editor makes an empty file.
@@ -81,12 +79,12 @@ bool MayReplace(QWidget* parent, const QString& chosen, const QString& name) {
 void TMainForm::SalvareFisier1Click() {
     const QString chosen = Choose(*ProgramDialog(*this, "SaveDialog1", QFileDialog::AcceptSave));
     if (chosen.isEmpty()) return;
-    const QString name = NameText(WithProgramExtension(NameBytes(chosen)));
+    const QString name = PathText(WithProgramExtension(PathBytes(chosen)));
     if (!MayReplace(this, chosen, name)) return;
     try {
-        WriteProgramFile(NameBytes(name), ProgramLines(*Memo1));
+        WriteProgramFile(PathBytes(name), ProgramLines(*Memo1));
     } catch (const ProgramFileError& error) {
-        return ShowError(this, NameText(error.what()));
+        return ShowFailure(this, error);
     }
     CurrentFileName = ShortName(name);
     UpdateCaption();
@@ -99,9 +97,9 @@ void TMainForm::CitireFisier1Click() {
     if (chosen.isEmpty()) return;
     std::vector<std::string> lines;
     try {
-        lines = ReadProgramFile(NameBytes(chosen));
+        lines = ReadProgramFile(PathBytes(chosen));
     } catch (const ProgramFileError& error) {
-        return ShowError(this, NameText(error.what()));
+        return ShowFailure(this, error);
     }
     FormCreate();
     Memo1->setUpdatesEnabled(false);

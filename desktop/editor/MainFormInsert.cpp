@@ -19,14 +19,12 @@ constexpr int MaxAnswerLength = 255;
 const char* const CountPrompt = "Introduceti valoarea lui <N>: ";
 const char* const NamePrompt = "Introduceti Numele Procedurii";
 
-std::string Bytes(const QString& text) { return text.toLatin1().toStdString(); }
-
 // The platform's input prompt; Cancel gives the default answer.
 QString Ask(QWidget* parent, const QString& title, const char* prompt, const QString& answer) {
     QInputDialog dialog(parent);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(title);
-    dialog.setLabelText(QString::fromLatin1(prompt));
+    dialog.setLabelText(FromBytes(prompt));
     dialog.setTextValue(answer);
     if (auto* edit = dialog.findChild<QLineEdit*>()) {
         edit->setMaxLength(MaxAnswerLength);
@@ -39,7 +37,7 @@ QString Ask(QWidget* parent, const QString& title, const char* prompt, const QSt
 std::string AskName(QWidget* parent, const QString& title) {
     QString name;
     while (name.isEmpty()) name = Ask(parent, title, NamePrompt, QString());
-    return Bytes(name);
+    return ToBytes(name);
 }
 
 // The logical line of the caret: a wrapped line is one line and is never split, and a
@@ -73,7 +71,7 @@ void InsertConditionBlock(TMainForm& form, const Vocabulary& vocabulary, Inserti
     if (!dialog) return;
     dialog->ConditionLabel = FromBytes(ConditionLabelFor(vocabulary, command));
     dialog->exec();
-    InsertLines(form, TemplateLines(vocabulary, command, Bytes(dialog->ConditionText)));
+    InsertLines(form, TemplateLines(vocabulary, command, ToBytes(dialog->ConditionText)));
 }
 }  // namespace
 
@@ -88,9 +86,9 @@ void TMainForm::RepetaNori1Click() {
     const QString answer = Ask(this, MenuItem("RepetaNori1")->text(), CountPrompt, QStringLiteral("0"));
     std::string count;
     try {
-        count = RepeatCount(Bytes(answer));
+        count = RepeatCount(ToBytes(answer));
     } catch (const ConversionError& error) {
-        return ShowError(this, FromBytes(error.what()));
+        return ShowFailure(this, error);
     }
     InsertLines(*this, TemplateLines(session_.vocabulary, Insertion::Repeat, count));
 }

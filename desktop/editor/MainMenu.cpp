@@ -76,13 +76,13 @@ void TMainForm::BuildMainMenu() {
         QWidget* parent = row.parent ? static_cast<QWidget*>(menus.at(row.parent)) : MainMenu1;
         QAction* action = nullptr;
         if (row.kind == Kind::Submenu) {
-            auto* menu = new QMenu(QString::fromLatin1(row.caption), parent);
+            auto* menu = new QMenu(FromBytes(row.caption), parent);
             menu->setObjectName(name);
             menus[row.name] = menu;
             action = menu->menuAction();
             parent->addAction(action);
         } else {
-            action = new QAction(row.caption ? QString::fromLatin1(row.caption) : QString(), parent);
+            action = new QAction(row.caption ? FromBytes(row.caption) : QString(), parent);
             action->setObjectName(name);
             action->setSeparator(row.kind == Kind::Separator);
             parent->addAction(action);

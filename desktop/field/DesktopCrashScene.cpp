@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "desktop/common/MessageBoxes.h"
+#include "desktop/common/Text.h"
 #include "desktop/field/Wave.h"
 #include "core/language/Session.h"
 
@@ -37,7 +38,7 @@ void DesktopCrashScene::ShowCrash() {
     const std::string picture = "TRUP" + std::to_string(dice_.Picture());
     if (FieldView* view = field_.View()) view->ShowSpritePicture(picture);
     clips_[static_cast<std::size_t>(dice_.Clip())]->Play();
-    ShowMessage(boxParent_, QString::fromLatin1(CrashMessage));
+    ShowMessage(boxParent_, FromBytes(CrashMessage));
 }
 
 }  // namespace tarvo

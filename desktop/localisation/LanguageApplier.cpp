@@ -156,7 +156,7 @@ void ApplyRow(const Row& row, const LanguageTexts& texts, const LanguageWindows&
     QObject* target = Find(window, row.object);
     if (!target) return;
     const QString value = row.copyOf ? CaptionOf(Find(window, row.copyOf)) : FromBytes(texts[row.key]);
-    const QString version = QString::fromLatin1(VersionText);
+    const QString version = FromBytes(VersionText);
     switch (row.put) {
         case Put::Caption: SetCaption(target, value); break;
         case Put::Hint: SetHint(target, value); break;

@@ -6,6 +6,7 @@
 
 #include "core/language/Session.h"
 #include "core/localisation/Language.h"
+#include "desktop/common/Text.h"
 
 class QAction;
 class QMenu;
@@ -23,11 +24,6 @@ struct LanguageWindows {
     QWidget* help = nullptr;
     QString* mainTitle = nullptr;  // the main window's title text without the file name
 };
-
-// Single-byte language and program text to and from the windows' strings.
-inline QString FromBytes(const std::string& bytes) {
-    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
 
 // Puts every text of the language on the windows, in the order of the language's keys.
 void ApplyTextsToWindows(const LanguageTexts& texts, const LanguageWindows& windows);
