@@ -8,12 +8,8 @@
 #include <QStringList>
 #include <QUrl>
 
-#include "drawing/FieldGeometry.h"
-#include "drawing/FieldPainter.h"
 #include "desktop/common/Text.h"
-
-// The resource initialiser has to be called from the global namespace.
-static void InitWindowPictures() { Q_INIT_RESOURCE(app); }
+#include "desktop/common/WindowStyle.h"
 
 namespace tarvo {
 
@@ -73,12 +69,6 @@ QFrame* Line(QWidget* parent, const char* name, const QRect& place, QFrame::Shap
     return line;
 }
 
-void SetTextColour(QLabel* label, const QColor& colour) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-}
-
 QPlainTextEdit* Credits(QWidget* parent, const AboutPlaces& places) {
     auto* memo = new QPlainTextEdit(CreditsText(places.creditsWithMail), parent);
     memo->setObjectName(QStringLiteral("Memo1"));
@@ -86,27 +76,10 @@ QPlainTextEdit* Credits(QWidget* parent, const AboutPlaces& places) {
     memo->setReadOnly(true);
     memo->setFrameStyle(QFrame::NoFrame);
     memo->setFont(CourierFont(12));
-    const geometry::Rgb face = geometry::ButtonFace;
-    QPalette palette = memo->palette();
-    palette.setColor(QPalette::Base, QColor(face.r, face.g, face.b));
-    memo->setPalette(palette);
+    SetColours(memo, {QPalette::Base}, ButtonFace());
     return memo;
 }
 }  // namespace
-
-QFont CourierFont(int pixels, bool bold) {
-    QFont font(QStringLiteral("Courier New"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-QImage WindowPicture(const char* name, bool transparent) {
-    static const bool loaded = (InitWindowPictures(), true);
-    (void)loaded;
-    if (transparent) return LoadTransparentPicture(name);
-    return QImage(QStringLiteral(":/pictures/%1.bmp").arg(QString::fromLatin1(name)));
-}
 
 QString ContactText() {
     return QStringLiteral("Write to the Tarvo project\nE-mail:\n%1\nFidoNet: 9:999/999.9")
@@ -144,7 +117,7 @@ AboutContent BuildAboutContent(QWidget* panel, const AboutPlaces& places) {
     // The white copy goes first so that the dark one is painted over it.
     const QPoint shadow = places.contact + QPoint(ContactShadowOffset, ContactShadowOffset);
     c.Label4 = Label(panel, "Label4", QRect(shadow, ContactSize), 16);
-    SetTextColour(c.Label4, Qt::white);
+    SetColours(c.Label4, {QPalette::WindowText}, Qt::white);
     c.Label2 = Label(panel, "Label2", QRect(places.contact, ContactSize), 16);
     for (QLabel* contact : {c.Label4, c.Label2}) contact->setText(ContactText());
 

@@ -54,9 +54,4 @@ QString AuthorHint();
 // Asks the system to open a new mail to the project. Without a mail program nothing happens.
 void OpenMailLink();
 
-QFont CourierFont(int pixels, bool bold = false);
-// One of the window pictures (":/pictures/<name>.bmp"); see-through where its bottom-left
-// colour is when transparent is set.
-QImage WindowPicture(const char* name, bool transparent);
-
 }  // namespace tarvo

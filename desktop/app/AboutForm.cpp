@@ -1,13 +1,12 @@
 #include "desktop/app/AboutForm.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 
 #include "desktop/common/Text.h"
+#include "desktop/common/WindowStyle.h"
 
 namespace tarvo {
 
@@ -15,11 +14,6 @@ namespace {
 constexpr int ClientWidth = 450;
 constexpr int ClientHeight = 380;
 }  // namespace
-
-void CentreOnScreen(QWidget* window) {
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        window->move(screen->availableGeometry().center() - window->rect().center());
-}
 
 QPushButton* CloseButton(QWidget* parent, const QRect& place, int pixels, const char* caption) {
     auto* button = new QPushButton(FromBytes(caption), parent);
@@ -40,7 +34,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("Despre..."));
     // A title bar without buttons: the window closes through its own button only.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(TitleBarOnly);
     setFixedSize(ClientWidth, ClientHeight);
 
     Panel1 = new QFrame(this);

@@ -27,9 +27,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-// Starts the window's first showing in the middle of the screen; later showings keep its place.
-void CentreOnScreen(QWidget* window);
-
 // A flat push button with a big caption across the bottom of a window.
 QPushButton* CloseButton(QWidget* parent, const QRect& place, int pixels, const char* caption);
 

@@ -9,8 +9,8 @@
 #include <QTextOption>
 
 #include "desktop/app/AboutForm.h"
-#include "drawing/FieldGeometry.h"
 #include "desktop/common/Text.h"
+#include "desktop/common/WindowStyle.h"
 
 namespace tarvo {
 
@@ -78,7 +78,7 @@ QWidget* Page(QTabWidget* pages, const char* name, const char* caption) {
 THelpForm::THelpForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("HelpForm"));
     setWindowTitle(QStringLiteral("Ajutor"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(TitleBarOnly);
     setFixedSize(ClientWidth, ClientHeight);
 
     PageControl1 = new QTabWidget(this);
@@ -142,10 +142,7 @@ void THelpForm::BuildCompoundCommandsPage() {
     QTextOption centred = HelpMemo->document()->defaultTextOption();
     centred.setAlignment(Qt::AlignHCenter);
     HelpMemo->document()->setDefaultTextOption(centred);
-    const geometry::Rgb face = geometry::ButtonFace;
-    QPalette palette = HelpMemo->palette();
-    palette.setColor(QPalette::Base, QColor(face.r, face.g, face.b));
-    HelpMemo->setPalette(palette);
+    SetColours(HelpMemo, {QPalette::Base}, ButtonFace());
 }
 
 void THelpForm::SpeedButton1Click() { accept(); }

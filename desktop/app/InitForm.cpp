@@ -8,7 +8,7 @@
 #include "desktop/app/AboutContent.h"
 #include "desktop/app/AboutForm.h"
 #include "desktop/common/Text.h"
-#include "drawing/FieldGeometry.h"
+#include "desktop/common/WindowStyle.h"
 
 namespace tarvo {
 
@@ -24,14 +24,9 @@ const char* const DesignedStatus = "Starting Tarvo {version}             Please 
 TInitForm::TInitForm(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("InitForm"));
     setWindowTitle(WithVersion("Tarvo {version} Loading..."));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(TitleBarOnly);
     setFixedSize(ClientWidth, ClientHeight);
-    const geometry::Rgb c = geometry::ButtonFace;
-    const QColor face(c.r, c.g, c.b);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, face);
-    palette.setColor(QPalette::Base, face);
-    setPalette(palette);
+    SetColours(this, {QPalette::Window, QPalette::Base}, ButtonFace());
     setAutoFillBackground(true);
 
     Image1 = new QLabel(this);

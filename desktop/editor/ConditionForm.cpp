@@ -3,12 +3,11 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QHideEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 #include "desktop/common/Text.h"
+#include "desktop/common/WindowStyle.h"
 
 namespace tarvo {
 
@@ -16,13 +15,6 @@ namespace {
 constexpr int ClientWidth = 222;
 constexpr int ClientHeight = 73;
 constexpr int ConditionCount = 4;
-
-QFont Courier(int pixelSize, bool bold = false) {
-    QFont font(QStringLiteral("Courier New"));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
 }  // namespace
 
 TConditionForm::TConditionForm(const Vocabulary& vocabulary, QWidget* parent)
@@ -30,10 +22,8 @@ TConditionForm::TConditionForm(const Vocabulary& vocabulary, QWidget* parent)
     setObjectName(QStringLiteral("ConditionForm"));
     setWindowTitle(QStringLiteral("Alegeti Conditia"));
     // A title bar without any button: no system menu, no close button.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    setFont(font);
+    setWindowFlags(TitleBarOnly);
+    setFont(DesignFont());
     setFixedSize(ClientWidth, ClientHeight);
     BuildControls();
     connect(ComboBox1, &QComboBox::editTextChanged, this, &TConditionForm::ComboBox1Change);
@@ -45,11 +35,11 @@ void TConditionForm::BuildControls() {
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(0, 0, 217, 22);
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setFont(Courier(19, true));
+    Label1->setFont(CourierFont(19, true));
 
     Label2 = new QLabel(QStringLiteral("Daca"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFont(Courier(19));
+    Label2->setFont(CourierFont(19));
     Label2->move(0, 20);
     Label2->adjustSize();
 
@@ -59,7 +49,7 @@ void TConditionForm::BuildControls() {
     // Typed text is never completed into an entry nor added to the list: it is replaced.
     ComboBox1->setCompleter(nullptr);
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
-    ComboBox1->setFont(Courier(12));
+    ComboBox1->setFont(CourierFont(12));
     ComboBox1->setGeometry(64, 20, 153, ComboBox1->sizeHint().height());
     ComboBox1->addItems({QStringLiteral("E_Margine"), QStringLiteral("Nu E_Margine"), QStringLiteral("E_Linie"),
                          QStringLiteral("Nu E_Linie")});
@@ -121,8 +111,7 @@ bool TConditionForm::event(QEvent* event) {
 // Showing runs the show and then the activation step, also where the platform delivers no
 // activation, so the label and the first entry are right on every showing.
 void TConditionForm::showEvent(QShowEvent* event) {
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(this);
     FormShow();
     FormActivate();
     QDialog::showEvent(event);

@@ -14,8 +14,8 @@
 
 #include "desktop/common/MessageBoxes.h"
 #include "desktop/common/Text.h"
+#include "desktop/common/WindowStyle.h"
 #include "desktop/editor/ProgramHighlighter.h"
-#include "drawing/FieldGeometry.h"
 
 namespace tarvo {
 
@@ -80,14 +80,8 @@ TMainForm::TMainForm(Session& session, bool firstStart, const QString& appFolder
     setObjectName(QStringLiteral("MainForm"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    setFont(font);
-    QPalette face = palette();
-    const geometry::Rgb c = geometry::ButtonFace;
-    face.setColor(QPalette::Window, QColor(c.r, c.g, c.b));
-    face.setColor(QPalette::Button, QColor(c.r, c.g, c.b));
-    setPalette(face);
+    setFont(DesignFont());
+    SetColours(this, {QPalette::Window, QPalette::Button}, ButtonFace());
     setWindowTitle(FromBytes(DesignedTitle));
 
     Windows.main = this;
@@ -156,12 +150,8 @@ void TMainForm::BuildEditorPanel() {
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QFont courier(QStringLiteral("Courier New"));
-    courier.setPixelSize(12);
-    Memo1->setFont(courier);
-    QPalette navy = Memo1->palette();
-    navy.setColor(QPalette::Text, QColor(0, 0, 128));
-    Memo1->setPalette(navy);
+    Memo1->setFont(CourierFont(12));
+    SetColours(Memo1, {QPalette::Text}, QColor(0, 0, 128));  // navy
 }
 
 QAction* TMainForm::MenuItem(const char* name) const {

@@ -2,13 +2,11 @@
 
 #include <QEvent>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QSlider>
 
-#include "drawing/FieldPainter.h"
+#include "desktop/common/WindowStyle.h"
 
 namespace tarvo {
 
@@ -18,17 +16,12 @@ constexpr int ClientHeight = 97;
 constexpr int MaxSpeed = 20;
 constexpr int MsPerStep = 15;  // each step of speed takes this much off the 300 ms pause
 
-QPixmap Picture(const QString& name) {
-    InitPictureResources();
-    return QPixmap(QStringLiteral(":/pictures/%1.bmp").arg(name));
-}
-
 // A decoration: its bottom-left colour lets the dialog show through.
 QLabel* PictureLabel(QWidget* parent, const char* name, const QRect& place, const char* picture) {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(place);
-    if (picture) label->setPixmap(QPixmap::fromImage(LoadTransparentPicture(picture)));
+    if (picture) label->setPixmap(QPixmap::fromImage(WindowPicture(picture, true)));
     return label;
 }
 }  // namespace
@@ -36,9 +29,12 @@ QLabel* PictureLabel(QWidget* parent, const char* name, const QRect& place, cons
 TConfigForm::TConfigForm(RunState& run, QWidget* parent) : QDialog(parent), run_(run) {
     setObjectName(QStringLiteral("ConfigForm"));
     setWindowTitle(QStringLiteral("Configurarea Vitezei"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(TitleBarOnly);
     setFixedSize(ClientWidth, ClientHeight);
-    for (int d = 0; d < 10; ++d) Numbers[static_cast<std::size_t>(d)] = Picture(QStringLiteral("Numbers%1").arg(d));
+    for (int d = 0; d < 10; ++d) {
+        const std::string name = "Numbers" + std::to_string(d);
+        Numbers[static_cast<std::size_t>(d)] = QPixmap::fromImage(WindowPicture(name.c_str(), false));
+    }
     BuildControls();
     connect(TrackBar1, &QSlider::valueChanged, this, &TConfigForm::TrackBar1Change);
     connect(Button1, &QPushButton::clicked, this, &TConfigForm::Button1Click);
@@ -70,9 +66,7 @@ void TConfigForm::BuildControls() {
     Panel1->setGeometry(184, 24, 54, 33);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel1->setAutoFillBackground(true);
-    QPalette olive = Panel1->palette();
-    olive.setColor(QPalette::Window, QColor(128, 128, 0));
-    Panel1->setPalette(olive);
+    SetColours(Panel1, {QPalette::Window}, QColor(128, 128, 0));  // olive
     Num1 = PictureLabel(Panel1, "Num1", QRect(5, 4, 14, 25), nullptr);
     Num2 = PictureLabel(Panel1, "Num2", QRect(20, 4, 14, 25), nullptr);
     Num3 = PictureLabel(Panel1, "Num3", QRect(35, 4, 14, 25), nullptr);
@@ -116,8 +110,7 @@ bool TConfigForm::event(QEvent* event) {
 
 // Every showing starts from the stored speed, also when the platform delivers no activation.
 void TConfigForm::showEvent(QShowEvent* event) {
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(this);
     FormActivate();
     QDialog::showEvent(event);
 }
