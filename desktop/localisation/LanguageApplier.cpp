@@ -2,11 +2,12 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
 #include <QWidget>
+
+#include "desktop/common/Controls.h"
 
 namespace tarvo {
 
@@ -137,18 +138,7 @@ void SetHint(QObject* target, const QString& text) {
     if (auto* widget = qobject_cast<QWidget*>(target)) widget->setToolTip(text);
 }
 
-// A control of this window, not of a dialog that the window happens to own: the dialogs
-// reuse names such as "SpeedButton1" and "Label1".
-QObject* FindIn(const QObject* parent, const QString& name) {
-    for (QObject* child : parent->children()) {
-        if (qobject_cast<QDialog*>(child)) continue;
-        if (child->objectName() == name) return child;
-        if (QObject* found = FindIn(child, name)) return found;
-    }
-    return nullptr;
-}
-
-QObject* Find(QWidget* window, const char* name) { return name ? FindIn(window, QString::fromLatin1(name)) : window; }
+QObject* Find(QWidget* window, const char* name) { return name ? FindControl(*window, QString::fromLatin1(name)) : window; }
 
 void ApplyRow(const Row& row, const LanguageTexts& texts, const LanguageWindows& windows) {
     QWidget* window = WindowOf(row.window, windows);

@@ -60,8 +60,8 @@ protected:
     void AskToClose(Way way) {
         switch (way) {
             case Way::TitleBar: main->close(); break;
-            case Way::FileExit: main->MenuItem("Iesire1")->trigger(); break;
-            case Way::ExitButton: main->ToolButton4->click(); break;
+            case Way::FileExit: MenuItem(*main, "Iesire1")->trigger(); break;
+            case Way::ExitButton: Control<QToolButton>(*main, "ToolButton4")->click(); break;
         }
     }
 
@@ -95,7 +95,7 @@ TEST_P(CloseTest, NoLeavesTheWindowAndTheCatalogueAsTheyWere) {
 }
 
 TEST_P(CloseTest, YesSavesTheCurrentLanguageAndCloses) {
-    main->SelectLanguage1->actions()[1]->trigger();
+    LanguageItems(*main)[1]->trigger();
 
     Answerer answerer(QMessageBox::Yes);
     AskToClose(GetParam());
@@ -135,12 +135,12 @@ TEST_F(CloseConfirmed, ACatalogueThatCannotBeWrittenIsReportedAndTheProgramStill
 // Closing while a program runs ends the run too, instead of leaving it running without a
 // window until it finishes by itself (and then announces that it has).
 TEST_F(CloseConfirmed, AlsoStopsARunningProgram) {
-    main->Memo1->setPlainText(QStringLiteral("[\nREPEAT 60000 TIMES\nROTATE\nEND REPEAT\n]"));
+    Control<QPlainTextEdit>(*main, "Memo1")->setPlainText(QStringLiteral("[\nREPEAT 60000 TIMES\nROTATE\nEND REPEAT\n]"));
     session.run.Speed = 20;
     Answerer answerer(QMessageBox::Yes);
     // The close is asked between the run's first commands.
     QTimer::singleShot(0, main, [this] { main->close(); });
-    main->ToolButton1->click();  // returns when the run has ended
+    Control<QToolButton>(*main, "ToolButton1")->click();  // returns when the run has ended
     ASSERT_EQ(answerer.boxes.size(), 1u);
     EXPECT_EQ(answerer.boxes[0].text, QStringLiteral("Quit?"));  // no "Program finished."
     EXPECT_TRUE(session.run.StopRequested);

@@ -3,18 +3,26 @@
 #include <QPushButton>
 #include <QSlider>
 
+#include "drawing/FieldPainter.h"
+
 #include "tests/desktop/GuiFixture.h"
 
 namespace tarvo::testing {
 namespace {
 
-QString Digits(const TConfigForm& form) {
+// The seven-segment picture of a digit, loaded as a picture control shows it.
+QImage DigitPicture(int digit) {
+    InitPictureResources();
+    return QPixmap::fromImage(QImage(QStringLiteral(":/pictures/Numbers%1.bmp").arg(digit))).toImage();
+}
+
+QString Digits(const QWidget& dialog) {
     QString shown;
-    for (const QLabel* place : {form.Num1, form.Num2, form.Num3}) {
-        const QImage picture = place->pixmap().toImage();
+    for (const char* place : {"Num1", "Num2", "Num3"}) {
+        const QImage picture = Control<QLabel>(dialog, place)->pixmap().toImage();
         int digit = -1;
         for (int d = 0; d < 10; ++d)
-            if (form.Numbers[static_cast<std::size_t>(d)].toImage() == picture) digit = d;
+            if (DigitPicture(d) == picture) digit = d;
         shown += digit < 0 ? QLatin1Char('?') : QChar(u'0' + digit);
     }
     return shown;
@@ -24,31 +32,32 @@ TEST(ConfigForm, DigitsShowFifteenTimesThePosition) {
     RunState run;
     TConfigForm form(run);
     EXPECT_EQ(form.size(), QSize(242, 97));
-    EXPECT_EQ(form.TrackBar1->minimum(), 0);
-    EXPECT_EQ(form.TrackBar1->maximum(), 20);
+    auto* slider = Control<QSlider>(form, "TrackBar1");
+    EXPECT_EQ(slider->minimum(), 0);
+    EXPECT_EQ(slider->maximum(), 20);
     for (int d = 0; d < 10; ++d) {
-        ASSERT_EQ(form.Numbers[static_cast<std::size_t>(d)].size(), QSize(14, 25)) << d;
+        ASSERT_EQ(DigitPicture(d).size(), QSize(14, 25)) << d;
         for (int e = 0; e < d; ++e)  // ten different pictures, or the digits cannot be told apart
-            ASSERT_NE(form.Numbers[static_cast<std::size_t>(d)].toImage(), form.Numbers[static_cast<std::size_t>(e)].toImage());
+            ASSERT_NE(DigitPicture(d), DigitPicture(e));
     }
     struct Case {
         int position;
         const char* digits;
     } cases[] = {{0, "000"}, {1, "015"}, {6, "090"}, {8, "120"}, {20, "300"}, {7, "105"}};
     for (const Case& c : cases) {
-        form.TrackBar1->setValue(c.position);
+        slider->setValue(c.position);
         EXPECT_EQ(Digits(form), QString::fromLatin1(c.digits)) << c.position;
     }
     EXPECT_EQ(run.Speed, 8);  // moving the bar alone changes nothing
 }
 
 TEST_F(MainWindowTest, ApplySetsTheSpeedAndCancelKeepsIt) {
-    QAction* open = form->MenuItem("ConfigurareaVitezei1");
+    QAction* open = MenuItem(*form, "ConfigurareaVitezei1");
     QString shownOnOpening;
     AnswerNextModal<TConfigForm>([&](TConfigForm* dialog) {
         shownOnOpening = Digits(*dialog);
-        dialog->TrackBar1->setValue(20);
-        dialog->Button2->click();
+        Control<QSlider>(*dialog, "TrackBar1")->setValue(20);
+        Control<QPushButton>(*dialog, "Button2")->click();
     });
     open->trigger();
     EXPECT_EQ(shownOnOpening, QStringLiteral("120"));
@@ -56,9 +65,9 @@ TEST_F(MainWindowTest, ApplySetsTheSpeedAndCancelKeepsIt) {
 
     int positionOnOpening = -1;
     AnswerNextModal<TConfigForm>([&](TConfigForm* dialog) {
-        positionOnOpening = dialog->TrackBar1->value();
-        dialog->TrackBar1->setValue(3);
-        dialog->Button1->click();
+        positionOnOpening = Control<QSlider>(*dialog, "TrackBar1")->value();
+        Control<QSlider>(*dialog, "TrackBar1")->setValue(3);
+        Control<QPushButton>(*dialog, "Button1")->click();
     });
     open->trigger();
     EXPECT_EQ(positionOnOpening, 20);
@@ -66,7 +75,7 @@ TEST_F(MainWindowTest, ApplySetsTheSpeedAndCancelKeepsIt) {
 
     AnswerNextModal<TConfigForm>([&](TConfigForm* dialog) {
         shownOnOpening = Digits(*dialog);
-        dialog->Button1->click();
+        Control<QPushButton>(*dialog, "Button1")->click();
     });
     open->trigger();
     EXPECT_EQ(shownOnOpening, QStringLiteral("300"));

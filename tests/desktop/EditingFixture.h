@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -79,15 +81,17 @@ protected:
         form->show();
     }
 
-    QStringList Lines() const { return form->Memo1->toPlainText().split(QLatin1Char('\n')); }
-    void Type(const QStringList& lines) { form->Memo1->setPlainText(lines.join(QLatin1Char('\n'))); }
-    int CaretBlock() const { return form->Memo1->textCursor().block().blockNumber(); }
+    QPlainTextEdit* Editor() const { return Control<QPlainTextEdit>(*form, "Memo1"); }
+    QStringList Lines() const { return Editor()->toPlainText().split(QLatin1Char('\n')); }
+    void Type(const QStringList& lines) { Editor()->setPlainText(lines.join(QLatin1Char('\n'))); }
+    int CaretBlock() const { return Editor()->textCursor().block().blockNumber(); }
     void PutCaret(int line, int column = 0) {
-        QTextCursor cursor = form->Memo1->textCursor();
-        cursor.setPosition(form->Memo1->document()->findBlockByNumber(line).position() + column);
-        form->Memo1->setTextCursor(cursor);
+        QTextCursor cursor = Editor()->textCursor();
+        cursor.setPosition(Editor()->document()->findBlockByNumber(line).position() + column);
+        Editor()->setTextCursor(cursor);
     }
-    void Trigger(const char* item) { form->MenuItem(item)->trigger(); }
+    void Click(const char* button) { Control<QAbstractButton>(*form, button)->click(); }
+    void Trigger(const char* item) { MenuItem(*form, item)->trigger(); }
 
     QTemporaryDir dir;
     QString appFolder;

@@ -3,10 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QMenuBar>
+#include <QAbstractButton>
+#include <QAction>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTemporaryDir>
-#include <QToolButton>
 
 #include "tests/desktop/GuiSupport.h"
 #include "desktop/editor/MainForm.h"
@@ -29,18 +30,23 @@ protected:
         form->show();
     }
 
-    void Type(const QStringList& lines) { form->Memo1->setPlainText(lines.join(QLatin1Char('\n'))); }
+    QPlainTextEdit* Editor() const { return Control<QPlainTextEdit>(*form, "Memo1"); }
+    void Type(const QStringList& lines) { Editor()->setPlainText(lines.join(QLatin1Char('\n'))); }
+    void Click(const char* button) { Control<QAbstractButton>(*form, button)->click(); }
+    void Trigger(const char* item) { MenuItem(*form, item)->trigger(); }
+    // The logical line of the caret (the start of the selection): a wrapped line is one line.
+    int CaretLine() const { return Editor()->document()->findBlock(Editor()->textCursor().selectionStart()).blockNumber(); }
 
     // Runs the program in the editor at full speed and returns the boxes it showed.
     QStringList Run(const QStringList& lines) {
         Type(lines);
         session.run.Speed = 20;
         boxes.Clear();
-        form->ToolButton1->click();
+        Click("ToolButton1");
         return boxes.Texts();
     }
 
-    QImage FieldShown() const { return form->FieldView().Image1()->grab().toImage(); }
+    QImage FieldShown() const { return Control(*form, "Image1")->grab().toImage(); }
 
     QTemporaryDir dir;
     QString appFolder;

@@ -41,17 +41,23 @@ class LongRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        form = std::make_unique<TMainForm>(session, true, WriteLanguageFolder(dir));
+        Build(WriteLanguageFolder(dir));
+        session.run.Speed = 20;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [this] { AnswerBox(); });
+        poll.start();
+    }
+
+    // The window over the languages of the program's folder, language 0 applied.
+    void Build(const QString& appFolder) {
+        form.reset();
+        form = std::make_unique<TMainForm>(session, true, appFolder);
         form->ApplyLanguage(0);
         form->UsePauseClock([this](int) {
             ++commands;
             if (onCommand) onCommand();
         });
         form->show();
-        session.run.Speed = 20;
-        poll.setInterval(5);
-        QObject::connect(&poll, &QTimer::timeout, [this] { AnswerBox(); });
-        poll.start();
     }
 
     void AnswerBox() {
@@ -63,10 +69,12 @@ protected:
         (button ? button : box->button(QMessageBox::Ok))->click();
     }
 
-    void Type(const QStringList& lines) { form->Memo1->setPlainText(lines.join(QLatin1Char('\n'))); }
+    QPlainTextEdit* Editor() const { return Control<QPlainTextEdit>(*form, "Memo1"); }
+    void Type(const QStringList& lines) { Editor()->setPlainText(lines.join(QLatin1Char('\n'))); }
+    void Stop() { Control<QToolButton>(*form, "ToolButton3")->click(); }
 
     // Runs the program in the editor; returns when the run is over.
-    void Execute() { form->ToolButton1->click(); }
+    void Execute() { Control<QToolButton>(*form, "ToolButton1")->click(); }
 
     QTemporaryDir dir;
     Session session;
@@ -86,15 +94,15 @@ const QStringList kTurning{"[", "REPEAT 65535 TIMES", "ROTATE", "ROTATE", "ROTAT
 
 TEST_F(LongRunTest, TheWindowStaysLiveAndStopEndsTheRunWithinOneCommand) {
     Type(kTurning);
-    PaintCounter editorPaints(form->Memo1->viewport());
-    PaintCounter spritePaints(form->FieldView().Image2());
+    PaintCounter editorPaints(Editor()->viewport());
+    PaintCounter spritePaints(Control(*form, "Image2"));
     // A timer of the window's own, which also asks for an ordinary (not forced) paint.
     int ticks = 0;
     QTimer ticker;
     ticker.setInterval(10);
     QObject::connect(&ticker, &QTimer::timeout, [&] {
         ++ticks;
-        form->Memo1->viewport()->update();
+        Editor()->viewport()->update();
     });
     ticker.start();
 
@@ -103,7 +111,7 @@ TEST_F(LongRunTest, TheWindowStaysLiveAndStopEndsTheRunWithinOneCommand) {
     QTimer::singleShot(200, form.get(), [&] {
         atStop = commands;
         headingAtStop = session.field.GetWalker().Heading;
-        form->ToolButton3->click();
+        Stop();
     });
     Execute();
     ticker.stop();
@@ -148,8 +156,7 @@ class EmptyLoopTest : public LongRunTest, public ::testing::WithParamInterface<E
 
 TEST_P(EmptyLoopTest, IsEndedByStop) {
     if (QString::fromLatin1(GetParam().language) == QLatin1String("shipped")) {
-        form->AppFolder = QStringLiteral(TARVO_BIN_DIR "/");
-        form->ApplyLanguage(0);
+        Build(QStringLiteral(TARVO_BIN_DIR "/"));
         ASSERT_EQ(session.vocabulary.Keyword(SlotWhile), "CIT");
     }
     Type(GetParam().program);
@@ -159,7 +166,7 @@ TEST_P(EmptyLoopTest, IsEndedByStop) {
     ticker.setInterval(10);
     QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
     ticker.start();
-    QTimer::singleShot(150, form.get(), [&] { form->ToolButton3->click(); });
+    QTimer::singleShot(150, form.get(), [&] { Stop(); });
     Execute();
     EXPECT_GE(ticks, 5);
     EXPECT_EQ(commands, 1);  // the while's own pause, once it has ended
