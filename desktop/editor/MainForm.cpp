@@ -92,7 +92,7 @@ TMainForm::TMainForm(Session& session, bool firstStart, const QString& appFolder
     move(207, 189);
 
     session_.field.AttachView(fieldView_.get());
-    CreateCrashScene();
+    crashScene_ = std::make_unique<DesktopCrashScene>(session_.field, *this);
     CreateEditorMarks();
     FormCreate();
 }
@@ -181,6 +181,8 @@ void TMainForm::FormCreate() {
     UpdateCaption();
     session_.field.ResetField();
 }
+
+void TMainForm::UseSoundOutput(SoundOutput* output) { crashScene_->UseSoundOutput(output); }
 
 void TMainForm::FormActivate() { UpdateCaption(); }
 

@@ -8,8 +8,6 @@
 
 #include "desktop/field/DesktopCrashScene.h"
 #include "desktop/field/FieldWidgets.h"
-#include "desktop/field/SoundOutput.h"
-#include "desktop/field/Wave.h"
 #include "core/language/RunControl.h"
 #include "core/language/Session.h"
 #include "desktop/localisation/LanguageApplier.h"
@@ -24,6 +22,7 @@ class QToolButton;
 namespace tarvo {
 
 class DesktopHost;
+class SoundOutput;
 class LineMarks;
 class ProgramHighlighter;
 
@@ -62,8 +61,6 @@ public:
     QMenuBar* MainMenu1;
     QMenu* Comenzi1;
     QMenu* SelectLanguage1;
-    // The crash clips, read from the program's resources when the window is built.
-    TWave *Wave1, *Wave2, *Wave3, *Wave4, *Wave5, *Wave6, *Wave7;
 
     QtFieldView& FieldView() { return *fieldView_; }
     // Where the clips are heard: the machine's audio output, or a listener given here (none:
@@ -146,12 +143,10 @@ private:
     void FollowRun(DesktopHost& host);
     void ShowWhereRunEnded(const RunResult& result, const DesktopHost& host);
     void ShowWhereCheckStopped(const CheckReport& report);
-    void CreateCrashScene();
     std::string AppFolderBytes() const;
 
     Session& session_;
     std::unique_ptr<QtFieldView> fieldView_;
-    std::unique_ptr<QtSoundOutput> sound_;
     std::unique_ptr<DesktopCrashScene> crashScene_;  // after the view, which it draws on
     LineMarks* marks_ = nullptr;  // the editor's, as are the colours
     ProgramHighlighter* highlighter_ = nullptr;

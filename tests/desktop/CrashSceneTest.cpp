@@ -20,6 +20,7 @@
 #include "desktop/editor/MainForm.h"
 #include "desktop/field/DesktopCrashScene.h"
 #include "desktop/field/SoundOutput.h"
+#include "desktop/field/Wave.h"
 #include "core/language/Session.h"
 
 namespace tarvo::testing {
