@@ -8,14 +8,11 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
-#include <QTextBlock>
 #include <QToolButton>
 
 #include "desktop/common/MessageBoxes.h"
 #include "desktop/common/Text.h"
 #include "desktop/common/WindowStyle.h"
-#include "desktop/editor/ProgramHighlighter.h"
 
 namespace tarvo {
 
@@ -93,7 +90,6 @@ TMainForm::TMainForm(Session& session, bool firstStart, const QString& appFolder
 
     session_.field.AttachView(fieldView_.get());
     crashScene_ = std::make_unique<DesktopCrashScene>(session_.field, *this);
-    CreateEditorMarks();
     FormCreate();
 }
 
@@ -144,14 +140,7 @@ void TMainForm::BuildEditorPanel() {
         connect(button, &QToolButton::clicked, this, row.click);
         this->*row.button = button;
     }
-    Memo1 = new QPlainTextEdit(Panel1);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(2, 22, 205, 408);
-    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setFont(CourierFont(12));
-    SetColours(Memo1, {QPalette::Text}, QColor(0, 0, 128));  // navy
+    editor_ = std::make_unique<ProgramEditor>(*Panel1, session_.vocabulary);
 }
 
 QAction* TMainForm::MenuItem(const char* name) const {
@@ -173,10 +162,7 @@ void TMainForm::FormCreate() {
         MainTitle = windowTitle().left(MaxTitleLength);
     }
     SetManualMode(false);
-    Memo1->setPlainText(QStringLiteral("[\n]"));
-    InsertLineAt(1, QString());
-    InsertLineAt(1, QString());
-    Memo1->document()->clearUndoRedoStacks();  // a new program starts a history of its own
+    editor_->StartNewProgram();
     CurrentFileName = FromBytes(NewFileName);
     UpdateCaption();
     session_.field.ResetField();
@@ -184,24 +170,12 @@ void TMainForm::FormCreate() {
 
 void TMainForm::UseSoundOutput(SoundOutput* output) { crashScene_->UseSoundOutput(output); }
 
+void TMainForm::UsePauseClock(std::function<void(int)> wait) { pauseClock_ = std::move(wait); }
+
 void TMainForm::FormActivate() { UpdateCaption(); }
 
 void TMainForm::UpdateCaption() {
     setWindowTitle((MainTitle + QStringLiteral("  [") + CurrentFileName + QLatin1Char(']')).left(MaxTitleLength));
-}
-
-std::uint16_t TMainForm::CaretLine() const {
-    const int start = Memo1->textCursor().selectionStart();
-    return static_cast<std::uint16_t>(Memo1->document()->findBlock(start).blockNumber());
-}
-
-void TMainForm::InsertLineAt(int line, const QString& text) {
-    QTextCursor cursor(Memo1->document()->findBlockByNumber(line));
-    cursor.beginEditBlock();  // one line is one step to undo
-    cursor.insertText(text);
-    cursor.insertBlock();
-    cursor.endEditBlock();
-    Memo1->setTextCursor(cursor);
 }
 
 bool TMainForm::event(QEvent* event) {
@@ -210,7 +184,7 @@ bool TMainForm::event(QEvent* event) {
 }
 
 void TMainForm::SetManualMode(bool manual) {
-    Memo1->setEnabled(!manual);
+    editor_->SetEditable(!manual);
     ToolButton5->setChecked(manual);
     ToolButton6->setChecked(!manual);
     session_.run.ManualMode = manual;
@@ -231,9 +205,9 @@ void TMainForm::SpeedButton3Click() { ToolButton5->isChecked() ? session_.field.
 void TMainForm::FereastraNoua1Click() { session_.field.ResetField(); }
 void TMainForm::ProgramNou1Click() { FormCreate(); }
 void TMainForm::Iesire1Click() { close(); }
-void TMainForm::Copiere1Click() { Memo1->copy(); }
-void TMainForm::Paste1Click() { Memo1->paste(); }
-void TMainForm::Cut1Click() { Memo1->cut(); }
+void TMainForm::Copiere1Click() { editor_->Copy(); }
+void TMainForm::Paste1Click() { editor_->Paste(); }
+void TMainForm::Cut1Click() { editor_->Cut(); }
 
 std::string TMainForm::AppFolderBytes() const { return PathBytes(AppFolder); }
 
@@ -243,7 +217,7 @@ void TMainForm::BuildLanguageMenu() {
 
 void TMainForm::ApplyLanguage(int n) {
     tarvo::ApplyLanguage(session_, AppFolderBytes(), n, Windows);
-    highlighter_->rehighlight();  // the words that mean something have changed
+    editor_->Recolour();
 }
 
 void TMainForm::SelectLanguage1Click(QAction* sender) {

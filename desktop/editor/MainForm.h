@@ -10,6 +10,7 @@
 #include "desktop/field/FieldWidgets.h"
 #include "core/language/RunControl.h"
 #include "core/language/Session.h"
+#include "desktop/editor/ProgramEditor.h"
 #include "desktop/localisation/LanguageApplier.h"
 
 class QAction;
@@ -21,10 +22,7 @@ class QToolButton;
 
 namespace tarvo {
 
-class DesktopHost;
 class SoundOutput;
-class LineMarks;
-class ProgramHighlighter;
 
 // The pupil's workplace: the tool bar, the editor with its quick buttons, the field with the
 // actor, and the menus. The editor is the only store of the program text.
@@ -57,7 +55,6 @@ public:
     QToolButton* SpeedButton1;  // step
     QToolButton* SpeedButton2;  // jump
     QToolButton* SpeedButton3;  // rotate
-    QPlainTextEdit* Memo1;
     QMenuBar* MainMenu1;
     QMenu* Comenzi1;
     QMenu* SelectLanguage1;
@@ -66,8 +63,8 @@ public:
     // Where the clips are heard: the machine's audio output, or a listener given here (none:
     // back to the audio output).
     void UseSoundOutput(SoundOutput* output);
-    // The editor's marks of the running line and the failing line.
-    LineMarks& Marks() const { return *marks_; }
+    // The program editor, for the window's own commands.
+    ProgramEditor& Editor() { return *editor_; }
     // How the pauses of a run are spent: waiting with the window live, or with a clock given
     // here (none: back to waiting).
     void UsePauseClock(std::function<void(int)> wait);
@@ -78,11 +75,6 @@ public:
     void FormCreate();
     void FormActivate();
     void UpdateCaption();
-    // The editor line holding the caret (the start of the selection); a wrapped line is one line.
-    std::uint16_t CaretLine() const;
-    // Puts a line of text in front of the given editor line; the caret ends at the start of the
-    // line that had that number before.
-    void InsertLineAt(int line, const QString& text);
 
     void BuildLanguageMenu();
     void ApplyLanguage(int n);
@@ -139,17 +131,12 @@ private:
     void BuildMainMenu();
     void SetManualMode(bool manual);
     void ReportRun(const RunResult& result);
-    void CreateEditorMarks();
-    void FollowRun(DesktopHost& host);
-    void ShowWhereRunEnded(const RunResult& result, const DesktopHost& host);
-    void ShowWhereCheckStopped(const CheckReport& report);
     std::string AppFolderBytes() const;
 
     Session& session_;
     std::unique_ptr<QtFieldView> fieldView_;
     std::unique_ptr<DesktopCrashScene> crashScene_;  // after the view, which it draws on
-    LineMarks* marks_ = nullptr;  // the editor's, as are the colours
-    ProgramHighlighter* highlighter_ = nullptr;
+    std::unique_ptr<ProgramEditor> editor_;
     std::function<void(int)> pauseClock_;
 };
 

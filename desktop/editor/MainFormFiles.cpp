@@ -5,7 +5,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 
 #include "desktop/editor/MainForm.h"
 #include "desktop/common/MessageBoxes.h"
@@ -52,18 +51,9 @@ QString ShortName(const QString& fullName) {
 }
 
 // The editor's lines as the file holds them; an empty editor makes an empty file.
-std::vector<std::string> ProgramLines(const QPlainTextEdit& editor) {
-    if (editor.document()->isEmpty()) return {};
-    return EditorLines(editor);
-}
-
-QString ProgramText(const std::vector<std::string>& lines) {
-    QString text;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0) text += QLatin1Char('\n');
-        text += FromBytes(lines[i]);
-    }
-    return text;
+std::vector<std::string> ProgramLines(const ProgramEditor& editor) {
+    if (editor.IsEmpty()) return {};
+    return EditorLines(editor.Text());
 }
 
 // The save dialog asked before replacing the name chosen in it; a name the extension rule
@@ -82,7 +72,7 @@ void TMainForm::SalvareFisier1Click() {
     const QString name = PathText(WithProgramExtension(PathBytes(chosen)));
     if (!MayReplace(this, chosen, name)) return;
     try {
-        WriteProgramFile(PathBytes(name), ProgramLines(*Memo1));
+        WriteProgramFile(PathBytes(name), ProgramLines(*editor_));
     } catch (const ProgramFileError& error) {
         return ShowFailure(this, error);
     }
@@ -102,9 +92,7 @@ void TMainForm::CitireFisier1Click() {
         return ShowFailure(this, error);
     }
     FormCreate();
-    Memo1->setUpdatesEnabled(false);
-    Memo1->setPlainText(ProgramText(lines));
-    Memo1->setUpdatesEnabled(true);
+    editor_->ShowProgram(lines);
     CurrentFileName = ShortName(chosen);
     UpdateCaption();
 }

@@ -3,8 +3,6 @@
 #include <QAction>
 #include <QInputDialog>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextBlock>
 
 #include "desktop/editor/ConditionForm.h"
 #include "desktop/editor/MainForm.h"
@@ -40,30 +38,7 @@ std::string AskName(QWidget* parent, const QString& title) {
     return ToBytes(name);
 }
 
-// The logical line of the caret: a wrapped line is one line and is never split, and a
-// program of any length is counted in full.
-int CaretBlock(const QPlainTextEdit& editor) {
-    return editor.document()->findBlock(editor.textCursor().selectionStart()).blockNumber();
-}
-
-// A whole template is one step for Ctrl+Z, however many lines it writes.
-class OneUndoStep {
-public:
-    explicit OneUndoStep(QPlainTextEdit& editor) : group_(editor.document()) { group_.beginEditBlock(); }
-    ~OneUndoStep() { group_.endEditBlock(); }
-    OneUndoStep(const OneUndoStep&) = delete;
-    OneUndoStep& operator=(const OneUndoStep&) = delete;
-
-private:
-    QTextCursor group_;
-};
-
-// Each line goes in front of the caret's line, which the insertion moves down, so the lines
-// come out in reading order above it and the caret ends below them.
-void InsertLines(TMainForm& form, const std::vector<std::string>& lines) {
-    OneUndoStep step(*form.Memo1);
-    for (const std::string& line : lines) form.InsertLineAt(CaretBlock(*form.Memo1), FromBytes(line));
-}
+void InsertLines(TMainForm& form, const std::vector<std::string>& lines) { form.Editor().InsertAtCaret(lines); }
 
 // The condition dialog cannot be cancelled: it always hands back one of the conditions.
 void InsertConditionBlock(TMainForm& form, const Vocabulary& vocabulary, Insertion command) {
@@ -96,10 +71,7 @@ void TMainForm::RepetaNori1Click() {
 // A definition goes to the very top, bottom line first; the caret then waits in its body.
 void TMainForm::ProceduraNume1Click() {
     const std::string name = AskName(this, MenuItem("ProceduraNume1")->text());
-    const std::vector<std::string> lines = TemplateLines(session_.vocabulary, Insertion::Procedure, name);
-    OneUndoStep step(*Memo1);
-    for (auto line = lines.rbegin(); line != lines.rend(); ++line) InsertLineAt(0, FromBytes(*line));
-    Memo1->setTextCursor(QTextCursor(Memo1->document()->findBlockByNumber(1)));
+    editor_->InsertAtTop(TemplateLines(session_.vocabulary, Insertion::Procedure, name), 1);
 }
 
 void TMainForm::ExecutaNumeProcedura1Click() {

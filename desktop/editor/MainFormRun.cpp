@@ -1,7 +1,6 @@
 // The run commands of the main window: Execute, Check, Stop and the speed dialog. The rules
 // are the core's; this side shows the field as it changes and says how the run ended.
 #include <QDialog>
-#include <QPlainTextEdit>
 
 #include "desktop/editor/MainForm.h"
 #include "desktop/common/MessageBoxes.h"
@@ -12,17 +11,18 @@ namespace tarvo {
 // Execute runs inside this handler and lets the window's events in between its commands, so
 // every other command (an Execute too, which then runs inside this one) can act during it.
 void TMainForm::ToolButton1Click() {
-    DesktopHost host(*Memo1);
-    FollowRun(host);
-    const RunResult result = Execute(session_, host, EditorLines(*Memo1));
-    ShowWhereRunEnded(result, host);
+    DesktopHost host(editor_->Text());
+    editor_->FollowRun(host, session_.run);
+    if (pauseClock_) host.SpendPausesWith(pauseClock_);
+    const RunResult result = Execute(session_, host, EditorLines(editor_->Text()));
+    editor_->ShowWhereRunEnded(result, host);
     ReportRun(result);
 }
 
 void TMainForm::ToolButton2Click() {
     CheckReport report;
-    const bool accepted = Check(session_, EditorLines(*Memo1), &report);
-    ShowWhereCheckStopped(report);
+    const bool accepted = Check(session_, EditorLines(editor_->Text()), &report);
+    editor_->ShowWhereCheckStopped(report);
     ShowMessage(this, FromBytes(session_.messages.Msg(accepted ? 5 : 3)));
 }
 
