@@ -22,7 +22,6 @@ constexpr int ClientHeight = 434;
 constexpr int ToolButtonSize = 23;
 constexpr qsizetype MaxTitleLength = 255;
 const char* const DesignedTitle = "Tarvo ver. 2.0";
-const char* const NewFileName = "Tarv0001.trv";
 
 struct ToolRow {
     QToolButton* TMainForm::*button;
@@ -90,6 +89,7 @@ TMainForm::TMainForm(Session& session, bool firstStart, const QString& appFolder
 
     session_.field.AttachView(fieldView_.get());
     crashScene_ = std::make_unique<DesktopCrashScene>(session_.field, *this);
+    files_ = std::make_unique<FileCommands>(*this, *editor_);
     FormCreate();
 }
 
@@ -163,7 +163,7 @@ void TMainForm::FormCreate() {
     }
     SetManualMode(false);
     editor_->StartNewProgram();
-    CurrentFileName = FromBytes(NewFileName);
+    files_->ForgetFile();
     UpdateCaption();
     session_.field.ResetField();
 }
@@ -175,7 +175,7 @@ void TMainForm::UsePauseClock(std::function<void(int)> wait) { pauseClock_ = std
 void TMainForm::FormActivate() { UpdateCaption(); }
 
 void TMainForm::UpdateCaption() {
-    setWindowTitle((MainTitle + QStringLiteral("  [") + CurrentFileName + QLatin1Char(']')).left(MaxTitleLength));
+    setWindowTitle((MainTitle + QStringLiteral("  [") + files_->FileName() + QLatin1Char(']')).left(MaxTitleLength));
 }
 
 bool TMainForm::event(QEvent* event) {
@@ -203,6 +203,14 @@ void TMainForm::SpeedButton2Click() { ToolButton5->isChecked() ? session_.field.
 void TMainForm::SpeedButton3Click() { ToolButton5->isChecked() ? session_.field.TurnClockwise() : InsertRotate(); }
 
 void TMainForm::FereastraNoua1Click() { session_.field.ResetField(); }
+
+void TMainForm::SalvareFisier1Click() {
+    if (files_->Save()) UpdateCaption();
+}
+
+void TMainForm::CitireFisier1Click() {
+    if (files_->Open([this] { FormCreate(); })) UpdateCaption();
+}
 void TMainForm::ProgramNou1Click() { FormCreate(); }
 void TMainForm::Iesire1Click() { close(); }
 void TMainForm::Copiere1Click() { editor_->Copy(); }

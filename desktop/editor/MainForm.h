@@ -10,6 +10,7 @@
 #include "desktop/field/FieldWidgets.h"
 #include "core/language/RunControl.h"
 #include "core/language/Session.h"
+#include "desktop/editor/FileCommands.h"
 #include "desktop/editor/ProgramEditor.h"
 #include "desktop/localisation/LanguageApplier.h"
 
@@ -34,7 +35,6 @@ public:
     TMainForm(Session& session, bool firstStart, const QString& appFolder = QString(), QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    QString CurrentFileName;
     QString MainTitle;
     QString AppFolder;
     bool FirstStart;
@@ -137,6 +137,7 @@ private:
     std::unique_ptr<QtFieldView> fieldView_;
     std::unique_ptr<DesktopCrashScene> crashScene_;  // after the view, which it draws on
     std::unique_ptr<ProgramEditor> editor_;
+    std::unique_ptr<FileCommands> files_;
     std::function<void(int)> pauseClock_;
 };
 

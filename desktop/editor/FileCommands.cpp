@@ -1,29 +1,27 @@
-// Program files: saving the editor's text to a ".trv" file and opening one into the editor,
-// each through its own standard file dialog.
+#include "desktop/editor/FileCommands.h"
+
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 
-#include "desktop/editor/MainForm.h"
+#include "core/program/ProgramFile.h"
 #include "desktop/common/MessageBoxes.h"
 #include "desktop/common/Text.h"
-#include "core/program/ProgramFile.h"
+#include "desktop/editor/ProgramEditor.h"
 #include "desktop/language/DesktopHost.h"
 
 namespace tarvo {
 
 namespace {
+const char* const NewFileName = "Tarv0001.trv";
 const char* const LastChosen = "lastChosen";
 
 // One dialog per command, kept for the program's life, so that each remembers the filter
 // chosen last in it and opens on the full name chosen last in it.
-QFileDialog* ProgramDialog(TMainForm& form, const char* name, QFileDialog::AcceptMode mode) {
-    const QString key = QString::fromLatin1(name);
-    if (auto* dialog = form.findChild<QFileDialog*>(key, Qt::FindDirectChildrenOnly)) return dialog;
-    auto* dialog = new QFileDialog(&form);
-    dialog->setObjectName(key);
+QFileDialog* ProgramDialog(QWidget& window, const char* name, QFileDialog::AcceptMode mode) {
+    auto* dialog = new QFileDialog(&window);
+    dialog->setObjectName(QString::fromLatin1(name));
     // Qt's own dialog, the same everywhere, rather than one the desktop lends.
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setAcceptMode(mode);
@@ -58,43 +56,51 @@ std::vector<std::string> ProgramLines(const ProgramEditor& editor) {
 
 // The save dialog asked before replacing the name chosen in it; a name the extension rule
 // made is asked about here.
-bool MayReplace(QWidget* parent, const QString& chosen, const QString& name) {
+bool MayReplace(QWidget& window, const QString& chosen, const QString& name) {
     if (name == chosen || !QFileInfo(name).isFile()) return true;
     const QString question = QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(name).fileName());
-    return QMessageBox::question(parent, QCoreApplication::applicationName(), question, QMessageBox::Yes | QMessageBox::No,
+    return QMessageBox::question(&window, QCoreApplication::applicationName(), question, QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No) == QMessageBox::Yes;
 }
 }  // namespace
 
-void TMainForm::SalvareFisier1Click() {
-    const QString chosen = Choose(*ProgramDialog(*this, "SaveDialog1", QFileDialog::AcceptSave));
-    if (chosen.isEmpty()) return;
+FileCommands::FileCommands(QWidget& window, ProgramEditor& editor)
+    : window_(window), editor_(editor), fileName_(FromBytes(NewFileName)) {}
+
+void FileCommands::ForgetFile() { fileName_ = FromBytes(NewFileName); }
+
+bool FileCommands::Save() {
+    if (!saveDialog_) saveDialog_ = ProgramDialog(window_, "SaveDialog1", QFileDialog::AcceptSave);
+    const QString chosen = Choose(*saveDialog_);
+    if (chosen.isEmpty()) return false;
     const QString name = PathText(WithProgramExtension(PathBytes(chosen)));
-    if (!MayReplace(this, chosen, name)) return;
+    if (!MayReplace(window_, chosen, name)) return false;
     try {
-        WriteProgramFile(PathBytes(name), ProgramLines(*editor_));
+        WriteProgramFile(PathBytes(name), ProgramLines(editor_));
     } catch (const ProgramFileError& error) {
-        return ShowFailure(this, error);
+        ShowFailure(&window_, error);
+        return false;
     }
-    CurrentFileName = ShortName(name);
-    UpdateCaption();
+    fileName_ = ShortName(name);
+    return true;
 }
 
-// The file is read before anything changes: a file that cannot be taken costs the pupil
-// neither the program in the editor nor the field.
-void TMainForm::CitireFisier1Click() {
-    const QString chosen = Choose(*ProgramDialog(*this, "OpenDialog1", QFileDialog::AcceptOpen));
-    if (chosen.isEmpty()) return;
+// A file that cannot be taken costs the pupil neither the program in the editor nor the field.
+bool FileCommands::Open(const std::function<void()>& newProgram) {
+    if (!openDialog_) openDialog_ = ProgramDialog(window_, "OpenDialog1", QFileDialog::AcceptOpen);
+    const QString chosen = Choose(*openDialog_);
+    if (chosen.isEmpty()) return false;
     std::vector<std::string> lines;
     try {
         lines = ReadProgramFile(PathBytes(chosen));
     } catch (const ProgramFileError& error) {
-        return ShowFailure(this, error);
+        ShowFailure(&window_, error);
+        return false;
     }
-    FormCreate();
-    editor_->ShowProgram(lines);
-    CurrentFileName = ShortName(chosen);
-    UpdateCaption();
+    newProgram();
+    editor_.ShowProgram(lines);
+    fileName_ = ShortName(chosen);
+    return true;
 }
 
 }  // namespace tarvo
