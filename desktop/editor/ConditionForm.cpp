@@ -81,6 +81,12 @@ void TConditionForm::FillList() {
     filling_ = false;
 }
 
+QString TConditionForm::Choose(const QString& blockKeyword) {
+    ConditionLabel = blockKeyword;
+    exec();
+    return ConditionText;
+}
+
 void TConditionForm::FormShow() {
     FillList();
     ComboBox1->setEditText(Conditions().first());

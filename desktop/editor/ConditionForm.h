@@ -30,6 +30,9 @@ public:
     QComboBox* ComboBox1;
     QPushButton* Button1;
 
+    // Shows the dialog under the block's keyword until its button closes it; the condition chosen.
+    QString Choose(const QString& blockKeyword);
+
     void FormShow();
     void FormActivate();
     void ComboBox1Change();

@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "desktop/common/MessageBoxes.h"
+#include "desktop/editor/ConditionForm.h"
 #include "desktop/common/Text.h"
 #include "desktop/common/WindowStyle.h"
 
@@ -90,6 +91,7 @@ TMainForm::TMainForm(Session& session, bool firstStart, const QString& appFolder
     session_.field.AttachView(fieldView_.get());
     crashScene_ = std::make_unique<DesktopCrashScene>(session_.field, *this);
     files_ = std::make_unique<FileCommands>(*this, *editor_);
+    insertion_ = std::make_unique<InsertionCommands>(*this, *editor_, session_.vocabulary);
     FormCreate();
 }
 
@@ -198,9 +200,26 @@ void TMainForm::ToolButton5Click() { SetManualMode(true); }
 void TMainForm::ToolButton6Click() { SetManualMode(false); }
 
 // The quick buttons move the actor at once in manual mode and write their command otherwise.
-void TMainForm::SpeedButton1Click() { ToolButton5->isChecked() ? session_.field.StepForward() : InsertStep(); }
-void TMainForm::SpeedButton2Click() { ToolButton5->isChecked() ? session_.field.JumpForward() : InsertJump(); }
-void TMainForm::SpeedButton3Click() { ToolButton5->isChecked() ? session_.field.TurnClockwise() : InsertRotate(); }
+void TMainForm::SpeedButton1Click() { ToolButton5->isChecked() ? session_.field.StepForward() : insertion_->InsertStep(); }
+void TMainForm::SpeedButton2Click() { ToolButton5->isChecked() ? session_.field.JumpForward() : insertion_->InsertJump(); }
+void TMainForm::SpeedButton3Click() { ToolButton5->isChecked() ? session_.field.TurnClockwise() : insertion_->InsertRotate(); }
+
+void TMainForm::Pas1Click() { insertion_->InsertStep(); }
+void TMainForm::Salt1Click() { insertion_->InsertJump(); }
+void TMainForm::Rotire1Click() { insertion_->InsertRotate(); }
+void TMainForm::RepetaNori1Click() { insertion_->InsertRepeat(MenuItem("RepetaNori1")->text()); }
+void TMainForm::ProceduraNume1Click() { insertion_->InsertProcedure(MenuItem("ProceduraNume1")->text()); }
+void TMainForm::ExecutaNumeProcedura1Click() { insertion_->InsertCall(MenuItem("ExecutaNumeProcedura1")->text()); }
+
+void TMainForm::CitConditie1Click() {
+    insertion_->UseConditionDialog(qobject_cast<TConditionForm*>(Windows.condition));
+    insertion_->InsertWhile();
+}
+
+void TMainForm::DacaConditieAltfel1Click() {
+    insertion_->UseConditionDialog(qobject_cast<TConditionForm*>(Windows.condition));
+    insertion_->InsertIfElse();
+}
 
 void TMainForm::FereastraNoua1Click() { session_.field.ResetField(); }
 

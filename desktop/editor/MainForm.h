@@ -11,6 +11,7 @@
 #include "core/language/RunControl.h"
 #include "core/language/Session.h"
 #include "desktop/editor/FileCommands.h"
+#include "desktop/editor/InsertionCommands.h"
 #include "desktop/editor/ProgramEditor.h"
 #include "desktop/localisation/LanguageApplier.h"
 
@@ -63,8 +64,6 @@ public:
     // Where the clips are heard: the machine's audio output, or a listener given here (none:
     // back to the audio output).
     void UseSoundOutput(SoundOutput* output);
-    // The program editor, for the window's own commands.
-    ProgramEditor& Editor() { return *editor_; }
     // How the pauses of a run are spent: waiting with the window live, or with a clock given
     // here (none: back to waiting).
     void UsePauseClock(std::function<void(int)> wait);
@@ -115,11 +114,6 @@ public:
     void Ajutor2Click();
     void Despre1Click();
 
-    // Writing the simple commands into the program at the caret's line.
-    void InsertStep();
-    void InsertJump();
-    void InsertRotate();
-
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -138,6 +132,7 @@ private:
     std::unique_ptr<DesktopCrashScene> crashScene_;  // after the view, which it draws on
     std::unique_ptr<ProgramEditor> editor_;
     std::unique_ptr<FileCommands> files_;
+    std::unique_ptr<InsertionCommands> insertion_;
     std::function<void(int)> pauseClock_;
 };
 
