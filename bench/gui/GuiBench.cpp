@@ -14,7 +14,7 @@
 #include <QToolButton>
 
 #include "tests/desktop/GuiSupport.h"
-#include "desktop/editor/MainForm.h"
+#include "desktop/app/MainWindow.h"
 
 #include "bench/gui/BenchSupport.h"
 
@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     const QString appFolder = tarvo::testing::WriteLanguageFolder(dir);
     tarvo::Session session;
-    tarvo::TMainForm form(session, true, appFolder);
+    tarvo::MainWindow form(session, appFolder);
     form.ApplyLanguage(0);
     form.show();
     QCoreApplication::processEvents();

@@ -21,7 +21,7 @@
 
 #include "tests/desktop/GuiSupport.h"
 #include "desktop/common/Text.h"
-#include "desktop/editor/MainForm.h"
+#include "desktop/app/MainWindow.h"
 
 #include "bench/gui/BenchSupport.h"
 
@@ -43,7 +43,7 @@ struct Sample {
 class Bench {
 public:
     explicit Bench(const QString& appFolder)
-        : form_(session_, true, appFolder),
+        : form_(session_, appFolder),
           editor_(tarvo::testing::Control<QPlainTextEdit>(form_, "Memo1")),
           run_(tarvo::testing::Control<QToolButton>(form_, "ToolButton1")),
           stop_(tarvo::testing::Control<QToolButton>(form_, "ToolButton3")),
@@ -96,7 +96,7 @@ private:
     static double Seconds(const QElapsedTimer& clock) { return static_cast<double>(clock.nsecsElapsed()) / 1e9; }
 
     tarvo::Session session_;
-    tarvo::TMainForm form_;
+    tarvo::MainWindow form_;
     QPlainTextEdit* editor_;
     QToolButton* run_;
     QToolButton* stop_;

@@ -9,7 +9,7 @@
 #include "desktop/app/AboutForm.h"
 #include "desktop/app/HelpForm.h"
 #include "desktop/editor/ConditionForm.h"
-#include "desktop/editor/MainForm.h"
+#include "desktop/app/MainWindow.h"
 #include "desktop/language/ConfigForm.h"
 #include "core/language/Session.h"
 
@@ -33,11 +33,11 @@ struct StartupOptions {
 // The program's five windows, created once and kept until the program ends. The main
 // window is destroyed last.
 struct TarvoWindows {
-    std::unique_ptr<TMainForm> MainForm;
-    std::unique_ptr<TConfigForm> ConfigForm;
-    std::unique_ptr<TConditionForm> ConditionForm;
-    std::unique_ptr<TAboutBox> AboutBox;
-    std::unique_ptr<THelpForm> HelpForm;
+    std::unique_ptr<MainWindow> main;
+    std::unique_ptr<TConfigForm> speed;
+    std::unique_ptr<TConditionForm> condition;
+    std::unique_ptr<TAboutBox> about;
+    std::unique_ptr<THelpForm> help;
 };
 
 // Everything before the event loop: the speed and the first-start flag, the program's name

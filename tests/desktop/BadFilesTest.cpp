@@ -238,7 +238,7 @@ protected:
         appFolder = WriteLanguageFolder(dir);
     }
     void Start() {
-        form = std::make_unique<TMainForm>(session, true, appFolder);
+        form = std::make_unique<MainWindow>(session, appFolder);
         form->show();
     }
     QString Catalogue() const { return appFolder + QStringLiteral("Language/Language.INI"); }
@@ -254,7 +254,7 @@ protected:
     QString appFolder;
     Answers boxes;
     Session session;
-    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<MainWindow> form;
 };
 
 // Every file that cannot give a language gives one without texts; the good one still works.
@@ -332,7 +332,7 @@ TEST_F(BadLanguageFiles, DamagedCataloguesAreReportedOrListedAsFarAsTheyGo) {
         else ASSERT_TRUE(QFile::remove(Catalogue()));
         boxes.texts.clear();
         Session fresh;
-        const TMainForm window(fresh, true, appFolder);
+        const MainWindow window(fresh, appFolder);
         EXPECT_EQ(boxes.texts, c.box.isEmpty() ? QStringList() : QStringList{QString::fromLatin1(c.box)}) << c.what;
         const QList<QAction*> items = LanguageItems(window);
         ASSERT_EQ(items.size(), c.items) << c.what;

@@ -54,7 +54,7 @@ protected:
         options.appFolder = appFolder;
         options.pause = [](int) {};
         windows = StartTarvo(session, options);
-        main = windows.MainForm.get();
+        main = windows.main.get();
     }
 
     void AskToClose(Way way) {
@@ -72,7 +72,7 @@ protected:
     QString appFolder;
     Session session;
     TarvoWindows windows;
-    TMainForm* main = nullptr;
+    MainWindow* main = nullptr;
 };
 
 TEST_P(CloseTest, NoLeavesTheWindowAndTheCatalogueAsTheyWere) {

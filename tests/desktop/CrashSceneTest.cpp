@@ -17,7 +17,7 @@
 #include <QToolButton>
 
 #include "tests/desktop/GuiSupport.h"
-#include "desktop/editor/MainForm.h"
+#include "desktop/app/MainWindow.h"
 #include "desktop/field/DesktopCrashScene.h"
 #include "desktop/field/SoundOutput.h"
 #include "desktop/field/Wave.h"
@@ -47,7 +47,7 @@ class CrashSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        form = std::make_unique<TMainForm>(session, true, WriteLanguageFolder(dir));
+        form = std::make_unique<MainWindow>(session, WriteLanguageFolder(dir));
         form->ApplyLanguage(0);
         form->UseSoundOutput(&sound);
         form->show();
@@ -111,7 +111,7 @@ protected:
     RecordingOutput sound;
     QTimer watch;
     std::vector<Seen> seen;
-    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<MainWindow> form;
 };
 
 // The lines after the crash do not run, and no end-of-run message follows, however deep the

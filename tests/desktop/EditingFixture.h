@@ -17,7 +17,7 @@
 
 #include "tests/desktop/GuiSupport.h"
 #include "desktop/editor/ConditionForm.h"
-#include "desktop/editor/MainForm.h"
+#include "desktop/app/MainWindow.h"
 #include "core/language/Session.h"
 
 class QFileDialog;
@@ -74,9 +74,11 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         appFolder = WriteLanguageFolder(dir);
-        form = std::make_unique<TMainForm>(session, true, appFolder);
+        form = std::make_unique<MainWindow>(session, appFolder);
         condition = std::make_unique<TConditionForm>(session.vocabulary);
-        form->Windows.condition = condition.get();
+        MainWindowDialogs dialogs;
+        dialogs.condition = condition.get();
+        form->UseDialogs(dialogs);
         form->ApplyLanguage(0);
         form->show();
     }
@@ -97,7 +99,7 @@ protected:
     QString appFolder;
     Session session;
     Pupil pupil;
-    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<MainWindow> form;
     std::unique_ptr<TConditionForm> condition;
 };
 

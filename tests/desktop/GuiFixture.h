@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 
 #include "tests/desktop/GuiSupport.h"
-#include "desktop/editor/MainForm.h"
+#include "desktop/app/MainWindow.h"
 #include "desktop/language/ConfigForm.h"
 #include "core/language/Session.h"
 
@@ -23,9 +23,10 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         appFolder = WriteLanguageFolder(dir);
-        form = std::make_unique<TMainForm>(session, true, appFolder);
+        form = std::make_unique<MainWindow>(session, appFolder);
         config = std::make_unique<TConfigForm>(session.run, form.get());
-        form->Windows.config = config.get();
+        dialogs.speed = config.get();
+        form->UseDialogs(dialogs);
         form->ApplyLanguage(0);
         form->show();
     }
@@ -52,8 +53,9 @@ protected:
     QString appFolder;
     Session session;
     BoxRecorder boxes;
-    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<MainWindow> form;
     std::unique_ptr<TConfigForm> config;
+    MainWindowDialogs dialogs;
 };
 
 }  // namespace tarvo::testing

@@ -44,8 +44,8 @@ protected:
         options.appFolder = appFolder;
         options.pause = [](int) {};
         windows = StartTarvo(session, options);
-        about = windows.AboutBox.get();
-        help = windows.HelpForm.get();
+        about = windows.about.get();
+        help = windows.help.get();
     }
 
     QTemporaryDir dir;
@@ -99,7 +99,7 @@ TEST_F(HelpAboutTest, TheLanguageLabelsBothWindows) {
     EXPECT_EQ(Control<QLabel>(*help, "Label10")->text(), QStringLiteral("A quarter turn."));
 
     // A language without the version word keeps only the suffix.
-    LanguageItems(*windows.MainForm)[1]->trigger();
+    LanguageItems(*windows.main)[1]->trigger();
     EXPECT_EQ(Control<QLabel>(*about, "VerLabel")->text(), QStringLiteral(": 2.20.00"));
     EXPECT_EQ(Control<QLabel>(*help, "VerLabel")->text(), QStringLiteral(": 2.20.00"));
     EXPECT_EQ(Control<QPushButton>(*about, "SpeedButton1")->text(), QStringLiteral("Bine"));
@@ -109,7 +109,7 @@ TEST_F(HelpAboutTest, TheCommandTitlesShowTheWholeKeywordBeyondTwentyCharacters)
     WriteLanguageFile(dir.path() + QLatin1Char('/'), QStringLiteral("Romana.lng"),
                       "[Data]\r\nFStep=STEPSTEPSTEPSTEPSTEPSTEPS\r\nFJump=JUMPINGJUMPINGJUMPING22\r\n"
                       "FRotate=ROTATEROTATEROTATEROTATE\r\n");
-    LanguageItems(*windows.MainForm)[1]->trigger();
+    LanguageItems(*windows.main)[1]->trigger();
     EXPECT_EQ(Control<QLabel>(*help, "Label5")->text(), QStringLiteral("STEPSTEPSTEPSTEPSTEPSTEPS"));
     EXPECT_EQ(Control<QLabel>(*help, "Label8")->text(), QStringLiteral("JUMPINGJUMPINGJUMPING22"));
     EXPECT_EQ(Control<QLabel>(*help, "Label9")->text(), QStringLiteral("ROTATEROTATEROTATEROTATE"));
@@ -117,7 +117,7 @@ TEST_F(HelpAboutTest, TheCommandTitlesShowTheWholeKeywordBeyondTwentyCharacters)
 }
 
 TEST_F(HelpAboutTest, TheHelpWindowOpensOnThePageLeftOpenLastTime) {
-    QAction* helpItem = MenuItem(*windows.MainForm, "Ajutor2");
+    QAction* helpItem = MenuItem(*windows.main, "Ajutor2");
     QList<int> pagesShown;
     AnswerNextModal<THelpForm>([&](THelpForm* shown) {
         pagesShown << Control<QTabWidget>(*shown, "PageControl1")->currentIndex();
@@ -140,7 +140,7 @@ TEST_F(HelpAboutTest, TheAboutItemShowsTheAboutWindowUntilItsButtonCloses) {
         shown = box == about;
         Control<QPushButton>(*box, "SpeedButton1")->click();
     });
-    MenuItem(*windows.MainForm, "Despre1")->trigger();
+    MenuItem(*windows.main, "Despre1")->trigger();
     EXPECT_TRUE(shown);
     EXPECT_FALSE(about->isVisible());
 }
@@ -162,7 +162,7 @@ TEST_F(HelpAboutTest, EveryShippedLanguageFillsTheHelpWindowAndLeavesPageThreeEm
     const std::string shipped = TARVO_SOURCE_DIR "/resources/";
     windows = {};
     Start(QString::fromLocal8Bit(shipped.c_str()));
-    const QList<QAction*> languages = LanguageItems(*windows.MainForm);
+    const QList<QAction*> languages = LanguageItems(*windows.main);
     ASSERT_GE(languages.size(), 5);
     for (QAction* language : languages) {
         language->trigger();

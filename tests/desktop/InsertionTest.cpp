@@ -241,7 +241,7 @@ TEST(ConditionFormStartup, IsCreatedAtStartAndLabelled) {
     options.appFolder = WriteLanguageFolder(dir);
     Session session;
     const TarvoWindows windows = StartTarvo(session, options);
-    auto* dialog = qobject_cast<TConditionForm*>(windows.ConditionForm.get());
+    auto* dialog = qobject_cast<TConditionForm*>(windows.condition.get());
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Choose a condition"));
     EXPECT_TRUE(dialog->ConditionText.isEmpty());
@@ -252,7 +252,7 @@ TEST(ConditionFormStartup, IsCreatedAtStartAndLabelled) {
         shown = opened;
         Control<QPushButton>(*opened, "Button1")->click();
     });
-    MenuItem(*windows.MainForm, "CitConditie1")->trigger();
+    MenuItem(*windows.main, "CitConditie1")->trigger();
     EXPECT_EQ(shown, dialog);
 }
 

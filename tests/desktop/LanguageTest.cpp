@@ -85,7 +85,8 @@ TEST_F(MainWindowTest, AWindowAddedLaterIsLabelledThroughTheSameTable) {
     close->setObjectName(QStringLiteral("SpeedButton1"));
     auto* version = new QLabel(about);
     version->setObjectName(QStringLiteral("VerLabel"));
-    form->Windows.about = about;
+    dialogs.about = about;
+    form->UseDialogs(dialogs);
     form->ApplyLanguage(0);
     EXPECT_EQ(about->windowTitle(), QStringLiteral("About..."));
     EXPECT_EQ(close->text(), QStringLiteral("OK"));

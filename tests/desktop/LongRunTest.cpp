@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/desktop/GuiSupport.h"
-#include "desktop/editor/MainForm.h"
+#include "desktop/app/MainWindow.h"
 #include "core/language/Session.h"
 #include "core/language/Vocabulary.h"
 
@@ -51,7 +51,7 @@ protected:
     // The window over the languages of the program's folder, language 0 applied.
     void Build(const QString& appFolder) {
         form.reset();
-        form = std::make_unique<TMainForm>(session, true, appFolder);
+        form = std::make_unique<MainWindow>(session, appFolder);
         form->ApplyLanguage(0);
         form->UsePauseClock([this](int) {
             ++commands;
@@ -78,7 +78,7 @@ protected:
 
     QTemporaryDir dir;
     Session session;
-    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<MainWindow> form;
     QTimer poll;
     QStringList boxes;
     // The pause of a command comes after the events let in behind it: a Stop given in those

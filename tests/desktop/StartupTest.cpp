@@ -56,7 +56,7 @@ Moment Observe(int ms) {
         moment.status = Control<QLineEdit>(*splash, "Edit1")->text();
         moment.splashShown = splash->isVisible();
     }
-    if (const TMainForm* main = TopLevel<TMainForm>()) {
+    if (const MainWindow* main = TopLevel<MainWindow>()) {
         moment.windows << QStringLiteral("main");
         moment.mainShown = main->isVisible();
     }
@@ -126,14 +126,14 @@ TEST_F(StartupTest, TheSplashCountsUpWhileTheWindowsAreMadeInOrder) {
     EXPECT_EQ(total, SplashPausesMs);
 
     EXPECT_EQ(TopLevel<TInitForm>(), nullptr);  // destroyed before the event loop
-    EXPECT_TRUE(windows.MainForm->isVisible());
-    for (QWidget* hidden : {static_cast<QWidget*>(windows.ConfigForm.get()), static_cast<QWidget*>(windows.ConditionForm.get()),
-                            static_cast<QWidget*>(windows.AboutBox.get()), static_cast<QWidget*>(windows.HelpForm.get())})
+    EXPECT_TRUE(windows.main->isVisible());
+    for (QWidget* hidden : {static_cast<QWidget*>(windows.speed.get()), static_cast<QWidget*>(windows.condition.get()),
+                            static_cast<QWidget*>(windows.about.get()), static_cast<QWidget*>(windows.help.get())})
         EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
     EXPECT_EQ(session.run.Speed, 8);
     EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Tarvo version 2.20.00 by Zendor"));
     // Hints stay up for half a minute.
-    EXPECT_EQ(Control(*windows.MainForm, "ToolButton1")->toolTipDuration(), HintHidePause);
+    EXPECT_EQ(Control(*windows.main, "ToolButton1")->toolTipDuration(), HintHidePause);
 }
 
 TEST_F(StartupTest, TheSplashShowsItsDesignBeforeTheFirstStep) {
@@ -150,14 +150,14 @@ TEST_F(StartupTest, EveryWindowCarriesTheSavedLanguageBeforeTheFirstClick) {
     SaveLanguage(appFolder, "1");
     const TarvoWindows windows = Start();
     EXPECT_EQ(session.CurrentLanguage, 1);
-    EXPECT_EQ(ActiveTitle(*windows.MainForm), QStringLiteral("Tarvo RO ver. 2.20.00  [Tarv0001.trv]"));
-    EXPECT_EQ(Control(*windows.MainForm, "ToolButton1")->toolTip(), QStringLiteral("Executare"));
-    EXPECT_EQ(Control<QPushButton>(*windows.AboutBox, "SpeedButton1")->text(), QStringLiteral("Bine"));
-    EXPECT_EQ(Control<QPushButton>(*windows.HelpForm, "SpeedButton1")->text(), QStringLiteral("Bine"));
-    EXPECT_EQ(Control<QLabel>(*windows.HelpForm, "Label5")->text(), QStringLiteral("PAS"));
+    EXPECT_EQ(ActiveTitle(*windows.main), QStringLiteral("Tarvo RO ver. 2.20.00  [Tarv0001.trv]"));
+    EXPECT_EQ(Control(*windows.main, "ToolButton1")->toolTip(), QStringLiteral("Executare"));
+    EXPECT_EQ(Control<QPushButton>(*windows.about, "SpeedButton1")->text(), QStringLiteral("Bine"));
+    EXPECT_EQ(Control<QPushButton>(*windows.help, "SpeedButton1")->text(), QStringLiteral("Bine"));
+    EXPECT_EQ(Control<QLabel>(*windows.help, "Label5")->text(), QStringLiteral("PAS"));
     // Keys the language leaves out are empty, not the designed texts.
-    EXPECT_EQ(windows.AboutBox->windowTitle(), QString());
-    EXPECT_EQ(Control<QLabel>(*windows.ConfigForm, "Label1")->text(), QString());
+    EXPECT_EQ(windows.about->windowTitle(), QString());
+    EXPECT_EQ(Control<QLabel>(*windows.speed, "Label1")->text(), QString());
     EXPECT_EQ(session.vocabulary.Keyword(SlotStep), "PAS");
     EXPECT_EQ(session.messages.Msg(1), "Gata.");
 }
@@ -186,8 +186,8 @@ TEST_F(StartupTest, AnOddSavedValueStartsInLanguageZero) {
     SaveLanguage(appFolder, "abc");
     const TarvoWindows windows = Start();
     EXPECT_EQ(session.CurrentLanguage, 0);
-    EXPECT_EQ(ActiveTitle(*windows.MainForm), QStringLiteral("Tarvo ver. 2.20.00  [Tarv0001.trv]"));
-    EXPECT_EQ(windows.AboutBox->windowTitle(), QStringLiteral("About..."));
+    EXPECT_EQ(ActiveTitle(*windows.main), QStringLiteral("Tarvo ver. 2.20.00  [Tarv0001.trv]"));
+    EXPECT_EQ(windows.about->windowTitle(), QStringLiteral("About..."));
     EXPECT_EQ(session.messages.Msg(4), "Quit?");
 }
 
@@ -202,7 +202,7 @@ TEST_F(StartupTest, TheSavedLanguageIsReadUnderTheProgramsFolderNotTheWorkingDir
     const TarvoWindows windows = Start();
     QDir::setCurrent(before);
     EXPECT_EQ(session.CurrentLanguage, 1);
-    EXPECT_EQ(ActiveTitle(*windows.MainForm), QStringLiteral("Tarvo RO ver. 2.20.00  [Tarv0001.trv]"));
+    EXPECT_EQ(ActiveTitle(*windows.main), QStringLiteral("Tarvo RO ver. 2.20.00  [Tarv0001.trv]"));
 }
 
 }  // namespace
