@@ -15,7 +15,7 @@
 #include "desktop/common/MessageBoxes.h"
 #include "desktop/common/Text.h"
 #include "desktop/common/WindowStyle.h"
-#include "desktop/editor/ConditionForm.h"
+#include "desktop/editor/ConditionDialog.h"
 #include "desktop/editor/FileCommands.h"
 #include "desktop/editor/InsertionCommands.h"
 #include "desktop/editor/ProgramEditor.h"

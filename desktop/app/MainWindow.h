@@ -21,13 +21,13 @@ class FileCommands;
 class InsertionCommands;
 class ProgramEditor;
 class SoundOutput;
-class TConditionForm;
+class ConditionDialog;
 
 // The dialogs the main window opens. Each is labelled with the main window's language; one
 // that is not there is passed over.
 struct MainWindowDialogs {
     QDialog* speed = nullptr;
-    TConditionForm* condition = nullptr;
+    ConditionDialog* condition = nullptr;
     QDialog* about = nullptr;
     QDialog* help = nullptr;
 };

@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QThread>
 
-#include "desktop/app/InitForm.h"
+#include "desktop/app/SplashWindow.h"
 #include "desktop/common/Text.h"
 #include "core/language/IntegerText.h"
 #include "core/localisation/IniFile.h"
@@ -48,16 +48,16 @@ struct Creation {
 // the catalogue under the program's folder.
 void CreateMainWindow(const Creation& c) { c.windows.main = std::make_unique<MainWindow>(c.session, c.appFolder); }
 
-void CreateSpeedDialog(const Creation& c) { c.windows.speed = std::make_unique<TConfigForm>(c.session.run); }
+void CreateSpeedDialog(const Creation& c) { c.windows.speed = std::make_unique<SpeedDialog>(c.session.run); }
 
 // The condition dialog offers the conditions of whichever language is applied when it shows.
 void CreateConditionDialog(const Creation& c) {
-    c.windows.condition = std::make_unique<TConditionForm>(c.session.vocabulary);
+    c.windows.condition = std::make_unique<ConditionDialog>(c.session.vocabulary);
 }
 
-void CreateAboutWindow(const Creation& c) { c.windows.about = std::make_unique<TAboutBox>(); }
+void CreateAboutWindow(const Creation& c) { c.windows.about = std::make_unique<AboutWindow>(); }
 
-void CreateHelpWindow(const Creation& c) { c.windows.help = std::make_unique<THelpForm>(); }
+void CreateHelpWindow(const Creation& c) { c.windows.help = std::make_unique<HelpWindow>(); }
 
 // The splash window's steps: the status line and the bar first, then a window, then a
 // pause. The texts are the splash window's own and do not describe the window that follows
@@ -106,7 +106,7 @@ TarvoWindows StartTarvo(Session& session, const StartupOptions& options) {
     TarvoWindows windows;
     {
         // Destroyed when the steps end, also when one of them fails.
-        const auto splash = std::make_unique<TInitForm>();
+        const auto splash = std::make_unique<SplashWindow>();
         splash->show();
         // One turn of the window system puts the splash window on the screen; from here on
         // nothing but its own paints is handled until the event loop runs.

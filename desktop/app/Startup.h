@@ -6,11 +6,11 @@
 
 #include <QString>
 
-#include "desktop/app/AboutForm.h"
-#include "desktop/app/HelpForm.h"
-#include "desktop/editor/ConditionForm.h"
+#include "desktop/app/AboutWindow.h"
+#include "desktop/app/HelpWindow.h"
+#include "desktop/editor/ConditionDialog.h"
 #include "desktop/app/MainWindow.h"
-#include "desktop/language/ConfigForm.h"
+#include "desktop/language/SpeedDialog.h"
 #include "core/language/Session.h"
 
 namespace tarvo {
@@ -34,10 +34,10 @@ struct StartupOptions {
 // window is destroyed last.
 struct TarvoWindows {
     std::unique_ptr<MainWindow> main;
-    std::unique_ptr<TConfigForm> speed;
-    std::unique_ptr<TConditionForm> condition;
-    std::unique_ptr<TAboutBox> about;
-    std::unique_ptr<THelpForm> help;
+    std::unique_ptr<SpeedDialog> speed;
+    std::unique_ptr<ConditionDialog> condition;
+    std::unique_ptr<AboutWindow> about;
+    std::unique_ptr<HelpWindow> help;
 };
 
 // Everything before the event loop: the speed and the first-start flag, the program's name

@@ -6,7 +6,7 @@
 #include "core/language/IntegerText.h"
 #include "desktop/common/MessageBoxes.h"
 #include "desktop/common/Text.h"
-#include "desktop/editor/ConditionForm.h"
+#include "desktop/editor/ConditionDialog.h"
 #include "desktop/editor/ProgramEditor.h"
 
 namespace tarvo {

@@ -9,7 +9,7 @@ class QWidget;
 namespace tarvo {
 
 class ProgramEditor;
-class TConditionForm;
+class ConditionDialog;
 
 // Command insertion: the Commands menu and, in automatic mode, the quick buttons write their
 // command's template into the program at the caret, in the words of the applied language.
@@ -23,7 +23,7 @@ public:
 
     // The dialog that hands over the condition of a while or if-else block; without one,
     // those blocks are not inserted.
-    void UseConditionDialog(TConditionForm* dialog) { conditions_ = dialog; }
+    void UseConditionDialog(ConditionDialog* dialog) { conditions_ = dialog; }
 
     void InsertStep();
     void InsertJump();
@@ -42,7 +42,7 @@ private:
     QWidget& window_;
     ProgramEditor& editor_;
     const Vocabulary& vocabulary_;
-    TConditionForm* conditions_ = nullptr;
+    ConditionDialog* conditions_ = nullptr;
 };
 
 }  // namespace tarvo

@@ -16,7 +16,7 @@
 #include <QTimer>
 
 #include "tests/desktop/GuiSupport.h"
-#include "desktop/editor/ConditionForm.h"
+#include "desktop/editor/ConditionDialog.h"
 #include "desktop/app/MainWindow.h"
 #include "core/language/Session.h"
 
@@ -75,7 +75,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         appFolder = WriteLanguageFolder(dir);
         form = std::make_unique<MainWindow>(session, appFolder);
-        condition = std::make_unique<TConditionForm>(session.vocabulary);
+        condition = std::make_unique<ConditionDialog>(session.vocabulary);
         MainWindowDialogs dialogs;
         dialogs.condition = condition.get();
         form->UseDialogs(dialogs);
@@ -100,7 +100,7 @@ protected:
     Session session;
     Pupil pupil;
     std::unique_ptr<MainWindow> form;
-    std::unique_ptr<TConditionForm> condition;
+    std::unique_ptr<ConditionDialog> condition;
 };
 
 }  // namespace tarvo::testing

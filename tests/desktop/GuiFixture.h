@@ -11,7 +11,7 @@
 
 #include "tests/desktop/GuiSupport.h"
 #include "desktop/app/MainWindow.h"
-#include "desktop/language/ConfigForm.h"
+#include "desktop/language/SpeedDialog.h"
 #include "core/language/Session.h"
 
 namespace tarvo::testing {
@@ -24,7 +24,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         appFolder = WriteLanguageFolder(dir);
         form = std::make_unique<MainWindow>(session, appFolder);
-        config = std::make_unique<TConfigForm>(session.run, form.get());
+        config = std::make_unique<SpeedDialog>(session.run, form.get());
         dialogs.speed = config.get();
         form->UseDialogs(dialogs);
         form->ApplyLanguage(0);
@@ -54,7 +54,7 @@ protected:
     Session session;
     BoxRecorder boxes;
     std::unique_ptr<MainWindow> form;
-    std::unique_ptr<TConfigForm> config;
+    std::unique_ptr<SpeedDialog> config;
     MainWindowDialogs dialogs;
 };
 

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/desktop/GuiSupport.h"
+#include "desktop/app/AboutContent.h"
 #include "desktop/app/Startup.h"
 #include "core/localisation/Language.h"
 
@@ -51,8 +52,8 @@ protected:
     QTemporaryDir dir;
     Session session;
     TarvoWindows windows;
-    TAboutBox* about = nullptr;
-    THelpForm* help = nullptr;
+    AboutWindow* about = nullptr;
+    HelpWindow* help = nullptr;
 };
 
 TEST_F(HelpAboutTest, BothWindowsShowTheAboutContentAndCloseOnlyThroughTheirButton) {
@@ -119,14 +120,14 @@ TEST_F(HelpAboutTest, TheCommandTitlesShowTheWholeKeywordBeyondTwentyCharacters)
 TEST_F(HelpAboutTest, TheHelpWindowOpensOnThePageLeftOpenLastTime) {
     QAction* helpItem = MenuItem(*windows.main, "Ajutor2");
     QList<int> pagesShown;
-    AnswerNextModal<THelpForm>([&](THelpForm* shown) {
+    AnswerNextModal<HelpWindow>([&](HelpWindow* shown) {
         pagesShown << Control<QTabWidget>(*shown, "PageControl1")->currentIndex();
         Control<QTabWidget>(*shown, "PageControl1")->setCurrentIndex(1);
         Control<QPushButton>(*shown, "SpeedButton1")->click();
     });
     helpItem->trigger();
     EXPECT_FALSE(help->isVisible());
-    AnswerNextModal<THelpForm>([&](THelpForm* shown) {
+    AnswerNextModal<HelpWindow>([&](HelpWindow* shown) {
         pagesShown << Control<QTabWidget>(*shown, "PageControl1")->currentIndex();
         Control<QPushButton>(*shown, "SpeedButton1")->click();
     });
@@ -136,7 +137,7 @@ TEST_F(HelpAboutTest, TheHelpWindowOpensOnThePageLeftOpenLastTime) {
 
 TEST_F(HelpAboutTest, TheAboutItemShowsTheAboutWindowUntilItsButtonCloses) {
     bool shown = false;
-    AnswerNextModal<TAboutBox>([&](TAboutBox* box) {
+    AnswerNextModal<AboutWindow>([&](AboutWindow* box) {
         shown = box == about;
         Control<QPushButton>(*box, "SpeedButton1")->click();
     });

@@ -175,7 +175,7 @@ TEST_F(EditingTest, EachListItemIsHandedBackExactly) {
     for (int i = 0; i < 4; ++i) {
         Trigger("ProgramNou1");
         pupil.Then([&entries, i](QWidget* window) {
-            auto* dialog = qobject_cast<TConditionForm*>(window);
+            auto* dialog = qobject_cast<ConditionDialog*>(window);
             ASSERT_NE(dialog, nullptr);
             QStringList items;
             for (int j = 0; j < Control<QComboBox>(*dialog, "ComboBox1")->count(); ++j) items << Control<QComboBox>(*dialog, "ComboBox1")->itemText(j);
@@ -186,14 +186,14 @@ TEST_F(EditingTest, EachListItemIsHandedBackExactly) {
             Control<QPushButton>(*dialog, "Button1")->click();
         });
         Trigger("CitConditie1");
-        EXPECT_EQ(condition->ConditionText, entries[i]);
+        EXPECT_EQ(condition->Condition(), entries[i]);
         EXPECT_EQ(Lines()[2], QStringLiteral("WHILE ") + entries[i]);
     }
 }
 
 TEST_F(EditingTest, TypingAnythingButAnEntryGivesTheFirstEntry) {
     pupil.Then([](QWidget* window) {
-        auto* dialog = qobject_cast<TConditionForm*>(window);
+        auto* dialog = qobject_cast<ConditionDialog*>(window);
         ASSERT_NE(dialog, nullptr);
         Control<QComboBox>(*dialog, "ComboBox1")->setCurrentIndex(2);
         QTest::keyClicks(Control<QComboBox>(*dialog, "ComboBox1")->lineEdit(), QStringLiteral("S"));
@@ -224,7 +224,7 @@ TEST_F(EditingTest, LabelShowsTheBlockKeywordCutToTenCharacters) {
     Trigger("CitConditie1");
     EXPECT_EQ(Control<QLabel>(*condition, "Label2")->text(), QStringLiteral("ATATACITTI"));
     // A missing condition key leaves an empty entry, or the negation word and a blank.
-    EXPECT_EQ(condition->ConditionText, QStringLiteral("NU "));
+    EXPECT_EQ(condition->Condition(), QStringLiteral("NU "));
     EXPECT_EQ(Lines()[2], QStringLiteral("ATATACITTIMP NU "));
     Trigger("ProgramNou1");
     pupil.PicksCondition(3);
@@ -234,21 +234,21 @@ TEST_F(EditingTest, LabelShowsTheBlockKeywordCutToTenCharacters) {
 }
 
 // Start-up makes the dialog, hands it to the main window and labels it with the language.
-TEST(ConditionFormStartup, IsCreatedAtStartAndLabelled) {
+TEST(ConditionDialogStartup, IsCreatedAtStartAndLabelled) {
     QTemporaryDir dir;
     StartupOptions options;
     options.pause = [](int) {};
     options.appFolder = WriteLanguageFolder(dir);
     Session session;
     const TarvoWindows windows = StartTarvo(session, options);
-    auto* dialog = qobject_cast<TConditionForm*>(windows.condition.get());
+    auto* dialog = qobject_cast<ConditionDialog*>(windows.condition.get());
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Choose a condition"));
-    EXPECT_TRUE(dialog->ConditionText.isEmpty());
+    EXPECT_TRUE(dialog->Condition().isEmpty());
     EXPECT_FALSE(dialog->isVisible());
     // It is the dialog the main window opens for a while block.
     QWidget* shown = nullptr;
-    AnswerNextModal<TConditionForm>([&shown](TConditionForm* opened) {
+    AnswerNextModal<ConditionDialog>([&shown](ConditionDialog* opened) {
         shown = opened;
         Control<QPushButton>(*opened, "Button1")->click();
     });

@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/desktop/GuiSupport.h"
-#include "desktop/app/InitForm.h"
+#include "desktop/app/SplashWindow.h"
 #include "desktop/app/Startup.h"
 
 namespace tarvo::testing {
@@ -51,7 +51,7 @@ std::ostream& operator<<(std::ostream& out, const Moment& m) {
 
 Moment Observe(int ms) {
     Moment moment{ms, -1, {}, {}, false, false};
-    if (const TInitForm* splash = TopLevel<TInitForm>()) {
+    if (const SplashWindow* splash = TopLevel<SplashWindow>()) {
         moment.progress = Control<QProgressBar>(*splash, "ProgressBar1")->value();
         moment.status = Control<QLineEdit>(*splash, "Edit1")->text();
         moment.splashShown = splash->isVisible();
@@ -60,10 +60,10 @@ Moment Observe(int ms) {
         moment.windows << QStringLiteral("main");
         moment.mainShown = main->isVisible();
     }
-    if (TopLevel<TConfigForm>()) moment.windows << QStringLiteral("speed");
-    if (TopLevel<TConditionForm>()) moment.windows << QStringLiteral("condition");
-    if (TopLevel<TAboutBox>()) moment.windows << QStringLiteral("about");
-    if (TopLevel<THelpForm>()) moment.windows << QStringLiteral("help");
+    if (TopLevel<SpeedDialog>()) moment.windows << QStringLiteral("speed");
+    if (TopLevel<ConditionDialog>()) moment.windows << QStringLiteral("condition");
+    if (TopLevel<AboutWindow>()) moment.windows << QStringLiteral("about");
+    if (TopLevel<HelpWindow>()) moment.windows << QStringLiteral("help");
     return moment;
 }
 
@@ -125,7 +125,7 @@ TEST_F(StartupTest, TheSplashCountsUpWhileTheWindowsAreMadeInOrder) {
     for (const Moment& moment : moments) total += moment.pauseMs;
     EXPECT_EQ(total, SplashPausesMs);
 
-    EXPECT_EQ(TopLevel<TInitForm>(), nullptr);  // destroyed before the event loop
+    EXPECT_EQ(TopLevel<SplashWindow>(), nullptr);  // destroyed before the event loop
     EXPECT_TRUE(windows.main->isVisible());
     for (QWidget* hidden : {static_cast<QWidget*>(windows.speed.get()), static_cast<QWidget*>(windows.condition.get()),
                             static_cast<QWidget*>(windows.about.get()), static_cast<QWidget*>(windows.help.get())})
@@ -137,7 +137,7 @@ TEST_F(StartupTest, TheSplashCountsUpWhileTheWindowsAreMadeInOrder) {
 }
 
 TEST_F(StartupTest, TheSplashShowsItsDesignBeforeTheFirstStep) {
-    TInitForm splash;
+    SplashWindow splash;
     EXPECT_EQ(splash.windowTitle(), QStringLiteral("Tarvo 2.20.00 Loading..."));
     EXPECT_EQ(splash.size(), QSize(376, 161));
     EXPECT_EQ(Control<QLineEdit>(splash, "Edit1")->text(), QStringLiteral("Starting Tarvo 2.20.00             Please Wait..."));

@@ -28,11 +28,11 @@ QString Digits(const QWidget& dialog) {
     return shown;
 }
 
-TEST(ConfigForm, DigitsShowFifteenTimesThePosition) {
+TEST(SpeedDialogAlone, DigitsShowFifteenTimesThePosition) {
     RunState run;
-    TConfigForm form(run);
-    EXPECT_EQ(form.size(), QSize(242, 97));
-    auto* slider = Control<QSlider>(form, "TrackBar1");
+    SpeedDialog dialog(run);
+    EXPECT_EQ(dialog.size(), QSize(242, 97));
+    auto* slider = Control<QSlider>(dialog, "TrackBar1");
     EXPECT_EQ(slider->minimum(), 0);
     EXPECT_EQ(slider->maximum(), 20);
     for (int d = 0; d < 10; ++d) {
@@ -46,7 +46,7 @@ TEST(ConfigForm, DigitsShowFifteenTimesThePosition) {
     } cases[] = {{0, "000"}, {1, "015"}, {6, "090"}, {8, "120"}, {20, "300"}, {7, "105"}};
     for (const Case& c : cases) {
         slider->setValue(c.position);
-        EXPECT_EQ(Digits(form), QString::fromLatin1(c.digits)) << c.position;
+        EXPECT_EQ(Digits(dialog), QString::fromLatin1(c.digits)) << c.position;
     }
     EXPECT_EQ(run.Speed, 8);  // moving the bar alone changes nothing
 }
@@ -54,7 +54,7 @@ TEST(ConfigForm, DigitsShowFifteenTimesThePosition) {
 TEST_F(MainWindowTest, ApplySetsTheSpeedAndCancelKeepsIt) {
     QAction* open = MenuItem(*form, "ConfigurareaVitezei1");
     QString shownOnOpening;
-    AnswerNextModal<TConfigForm>([&](TConfigForm* dialog) {
+    AnswerNextModal<SpeedDialog>([&](SpeedDialog* dialog) {
         shownOnOpening = Digits(*dialog);
         Control<QSlider>(*dialog, "TrackBar1")->setValue(20);
         Control<QPushButton>(*dialog, "Button2")->click();
@@ -64,7 +64,7 @@ TEST_F(MainWindowTest, ApplySetsTheSpeedAndCancelKeepsIt) {
     EXPECT_EQ(session.run.Speed, 20);
 
     int positionOnOpening = -1;
-    AnswerNextModal<TConfigForm>([&](TConfigForm* dialog) {
+    AnswerNextModal<SpeedDialog>([&](SpeedDialog* dialog) {
         positionOnOpening = Control<QSlider>(*dialog, "TrackBar1")->value();
         Control<QSlider>(*dialog, "TrackBar1")->setValue(3);
         Control<QPushButton>(*dialog, "Button1")->click();
@@ -73,7 +73,7 @@ TEST_F(MainWindowTest, ApplySetsTheSpeedAndCancelKeepsIt) {
     EXPECT_EQ(positionOnOpening, 20);
     EXPECT_EQ(session.run.Speed, 20);
 
-    AnswerNextModal<TConfigForm>([&](TConfigForm* dialog) {
+    AnswerNextModal<SpeedDialog>([&](SpeedDialog* dialog) {
         shownOnOpening = Digits(*dialog);
         Control<QPushButton>(*dialog, "Button1")->click();
     });
