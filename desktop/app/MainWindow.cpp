@@ -172,7 +172,7 @@ void MainWindow::BuildLanguageMenu() {
 
 void MainWindow::UseDialogs(const MainWindowDialogs& dialogs) {
     dialogs_ = dialogs;
-    labelled_.config = dialogs.speed;
+    labelled_.speed = dialogs.speed;
     labelled_.condition = dialogs.condition;
     labelled_.about = dialogs.about;
     labelled_.help = dialogs.help;

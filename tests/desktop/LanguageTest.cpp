@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "desktop/app/Startup.h"
 #include "tests/desktop/GuiFixture.h"
 
 namespace tarvo::testing {
@@ -92,6 +93,35 @@ TEST_F(MainWindowTest, AWindowAddedLaterIsLabelledThroughTheSameTable) {
     EXPECT_EQ(close->text(), QStringLiteral("OK"));
     EXPECT_EQ(version->text(), QStringLiteral("Version: 2.20.00"));
     EXPECT_EQ(Control<QToolButton>(*form, "SpeedButton1")->text(), QStringLiteral("&Step"));
+}
+
+// Every row of the language table finds a control that can show its text, in the windows as
+// start-up makes them.
+TEST(LanguageTable, EveryRowFindsItsControl) {
+    QTemporaryDir dir;
+    StartupOptions options;
+    options.appFolder = WriteLanguageFolder(dir);
+    options.pause = [](int) {};
+    Session session;
+    const TarvoWindows windows = StartTarvo(session, options);
+    LanguageWindows all;
+    all.main = windows.main.get();
+    all.speed = windows.speed.get();
+    all.condition = windows.condition.get();
+    all.about = windows.about.get();
+    all.help = windows.help.get();
+    EXPECT_EQ(UnresolvedLanguageRows(all), std::vector<std::string>{});
+
+    // A window without the named controls has its rows reported; its title row still resolves.
+    QDialog bare;
+    all.about = &bare;
+    EXPECT_EQ(UnresolvedLanguageRows(all), (std::vector<std::string>{"about/VerLabel", "about/SpeedButton1"}));
+    // So has a control that cannot show a caption.
+    auto* notAButton = new QWidget(windows.help.get());
+    Control(*windows.help, "SpeedButton1")->setObjectName(QStringLiteral("Renamed"));
+    notAButton->setObjectName(QStringLiteral("SpeedButton1"));
+    all.about = windows.about.get();
+    EXPECT_EQ(UnresolvedLanguageRows(all), std::vector<std::string>{"help/SpeedButton1"});
 }
 
 TEST_F(MainWindowTest, AnUnlistedLanguageEmptiesEveryTextButTheSuffixes) {
