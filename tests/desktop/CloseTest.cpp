@@ -1,5 +1,8 @@
 // Closing the main window: each way of asking asks once; Yes remembers the language and
 // closes, No changes nothing.
+#include <ostream>
+#include <string>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QDateTime>
@@ -44,6 +47,13 @@ private:
 };
 
 enum class Way { TitleBar, FileExit, ExitButton };
+
+const char* NameOf(Way way) {
+    static const char* const names[] = {"TitleBar", "FileExit", "ExitButton"};
+    return names[static_cast<int>(way)];
+}
+
+void PrintTo(Way way, std::ostream* out) { *out << NameOf(way); }
 
 class CloseTest : public ::testing::TestWithParam<Way> {
 protected:
@@ -105,7 +115,8 @@ TEST_P(CloseTest, YesSavesTheCurrentLanguageAndCloses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWayOfClosing, CloseTest,
-                         ::testing::Values(Way::TitleBar, Way::FileExit, Way::ExitButton));
+                         ::testing::Values(Way::TitleBar, Way::FileExit, Way::ExitButton),
+                         [](const ::testing::TestParamInfo<Way>& row) { return std::string(NameOf(row.param)); });
 
 using CloseConfirmed = CloseTest;
 

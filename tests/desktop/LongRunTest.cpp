@@ -2,6 +2,7 @@
 // (timers fire, paints arrive, the close question can be asked and answered), and Stop ends
 // the run within one command, also a loop whose passes carry out nothing.
 #include <functional>
+#include <ostream>
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -151,6 +152,10 @@ struct EmptyLoop {
     const char* language;
     QStringList program;
 };
+
+void PrintTo(const EmptyLoop& loop, std::ostream* out) {
+    *out << loop.language << " language: " << loop.program.join(QStringLiteral(" | ")).toStdString();
+}
 
 class EmptyLoopTest : public LongRunTest, public ::testing::WithParamInterface<EmptyLoop> {};
 
