@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSlider>
 
+#include "desktop/common/Text.h"
 #include "desktop/common/WindowStyle.h"
 
 namespace tarvo {
@@ -26,7 +27,7 @@ QLabel* PictureLabel(QWidget* parent, const char* name, const QRect& place, cons
 }
 
 QPushButton* Button(QWidget* parent, const char* name, const char* caption, const QRect& place) {
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+    auto* button = new QPushButton(FromBytes(caption), parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(place);
     return button;
