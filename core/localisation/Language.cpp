@@ -77,9 +77,9 @@ std::string ResolveInFolder(const std::string& folder, const std::string& name) 
     return folder + FindIgnoringCase(folder, name).value_or(name);
 }
 
-std::string FileKey(int n) { return "File" + std::to_string(n); }
-
 }  // namespace
+
+std::string FileKey(int n) { return "File" + std::to_string(n); }
 
 const char* DataKeyName(DataKey key) { return kDataKeyNames[static_cast<std::size_t>(key)]; }
 

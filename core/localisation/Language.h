@@ -48,6 +48,10 @@ std::string CataloguePath(const std::string& appFolder);
 // which is no file and so reads as empty, exactly like a language the catalogue does not list.
 std::string ResolveLanguageFile(const std::string& appFolder, const std::string& name);
 
+// The catalogue's key for language n: "File" and n in decimal without leading zeros (File0,
+// File9, File10).
+std::string FileKey(int n);
+
 LanguageTexts ReadLanguageFile(const std::string& path);
 
 // Language n as the catalogue lists it (Files/File<n>); an unlisted n reads as all empty.
