@@ -84,7 +84,7 @@ QString ProgramFolder(const QString& given) {
 }
 
 bool CatalogueLists(const std::string& appFolder, int n) {
-    return !IniReadString(CataloguePath(appFolder), "Files", "File" + std::to_string(n)).empty();
+    return !IniReadString(CataloguePath(appFolder), "Files", FileKey(n)).empty();
 }
 }  // namespace
 
