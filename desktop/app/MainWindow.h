@@ -11,7 +11,6 @@
 
 class QAction;
 class QDialog;
-class QFrame;
 class QToolButton;
 
 namespace tarvo {

@@ -6,12 +6,12 @@
 
 #include <QString>
 
+#include "core/language/Session.h"
 #include "desktop/app/AboutWindow.h"
 #include "desktop/app/HelpWindow.h"
-#include "desktop/editor/ConditionDialog.h"
 #include "desktop/app/MainWindow.h"
+#include "desktop/editor/ConditionDialog.h"
 #include "desktop/language/SpeedDialog.h"
-#include "core/language/Session.h"
 
 namespace tarvo {
 
@@ -40,9 +40,10 @@ struct TarvoWindows {
     std::unique_ptr<HelpWindow> help;
 };
 
-// Everything before the event loop: the speed and the first-start flag, the program's name
-// and hint pause, the splash window while the five windows are created in their fixed order,
-// the saved language applied to all of them, the splash destroyed and the main window shown.
+// Everything before the event loop: the speed, the program's name and hint pause, the splash
+// window while the five windows are created in their fixed order, the dialogs handed to the
+// main window, the saved language applied to all of them, the splash destroyed and the main
+// window shown.
 // An error on the way destroys the splash window and reaches the caller.
 TarvoWindows StartTarvo(Session& session, const StartupOptions& options = {});
 
