@@ -66,8 +66,17 @@ void SpeedDialog::BuildControls() {
     slider_->setPageStep(1);
 
     PictureLabel(this, "Image2", QRect(15, 59, 150, 10), "SpeedRamp");
+    BuildDigits();
 
-    // The olive panel behind the digits.
+    QPushButton* cancel = Button(this, "Button1", "Cancel", QRect(4, 71, 75, 23));
+    QPushButton* apply = Button(this, "Button2", "Apply", QRect(163, 71, 75, 23));
+    connect(slider_, &QSlider::valueChanged, this, &SpeedDialog::ShowChosenSpeed);
+    connect(cancel, &QPushButton::clicked, this, &SpeedDialog::reject);
+    connect(apply, &QPushButton::clicked, this, &SpeedDialog::Apply);
+}
+
+// Three places for digit pictures on an olive panel.
+void SpeedDialog::BuildDigits() {
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("Panel1"));
     panel->setGeometry(184, 24, 54, 33);
@@ -77,12 +86,6 @@ void SpeedDialog::BuildControls() {
     digits_ = {PictureLabel(panel, "Num1", QRect(5, 4, 14, 25), nullptr),
                PictureLabel(panel, "Num2", QRect(20, 4, 14, 25), nullptr),
                PictureLabel(panel, "Num3", QRect(35, 4, 14, 25), nullptr)};
-
-    QPushButton* cancel = Button(this, "Button1", "Cancel", QRect(4, 71, 75, 23));
-    QPushButton* apply = Button(this, "Button2", "Apply", QRect(163, 71, 75, 23));
-    connect(slider_, &QSlider::valueChanged, this, &SpeedDialog::ShowChosenSpeed);
-    connect(cancel, &QPushButton::clicked, this, &SpeedDialog::reject);
-    connect(apply, &QPushButton::clicked, this, &SpeedDialog::Apply);
 }
 
 // The value 0..300, padded to three digits, one picture per digit.

@@ -26,6 +26,7 @@ protected:
 
 private:
     void BuildControls();
+    void BuildDigits();
     void ShowStoredSpeed();
     void ShowChosenSpeed();
     void ShowDigits(int value);
