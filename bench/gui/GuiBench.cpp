@@ -10,10 +10,11 @@
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QAction>
 #include <QToolButton>
 
 #include "tests/desktop/GuiSupport.h"
-#include "desktop/editor/MainForm.h"
+#include "desktop/app/MainWindow.h"
 
 #include "bench/gui/BenchSupport.h"
 
@@ -23,8 +24,6 @@ using tarvo::bench::BorderWalk;
 using tarvo::bench::CommandsPerPass;
 using tarvo::bench::StatusKb;
 
-
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -33,22 +32,24 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     const QString appFolder = tarvo::testing::WriteLanguageFolder(dir);
     tarvo::Session session;
-    tarvo::TMainForm form(session, true, appFolder);
+    tarvo::MainWindow form(session, appFolder);
     form.ApplyLanguage(0);
     form.show();
     QCoreApplication::processEvents();
     tarvo::testing::BoxRecorder boxes;
     session.run.Speed = 20;
+    auto* editor = tarvo::testing::Control<QPlainTextEdit>(form, "Memo1");
+    auto* run = tarvo::testing::Control<QToolButton>(form, "ToolButton1");
 
     std::printf("%10s %10s %12s %14s %12s %12s\n", "target", "commands", "seconds", "commands/s", "RSS kB", "peak kB");
     for (int target : {1000, 10000, 100000}) {
         const int passes = (target + CommandsPerPass - 1) / CommandsPerPass;
-        form.FereastraNoua1Click();
-        form.Memo1->setPlainText(BorderWalk(passes));
+        tarvo::testing::MenuItem(form, "FereastraNoua1")->trigger();
+        editor->setPlainText(BorderWalk(passes));
         boxes.Clear();
         QElapsedTimer timer;
         timer.start();
-        form.ToolButton1->click();
+        run->click();
         const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
         const long commands = static_cast<long>(passes) * CommandsPerPass + 1;  // and the repeat
         const bool finished = boxes.Texts() == QStringList{"Program finished."};

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
@@ -19,7 +20,8 @@
 #include <QToolButton>
 
 #include "tests/desktop/GuiSupport.h"
-#include "desktop/editor/MainForm.h"
+#include "desktop/common/Text.h"
+#include "desktop/app/MainWindow.h"
 
 #include "bench/gui/BenchSupport.h"
 
@@ -28,11 +30,8 @@ namespace {
 using tarvo::bench::BorderWalk;
 using tarvo::bench::CommandsPerPass;
 using tarvo::bench::StatusKb;
-
-
 const char* const kTurning = "[\nREPEAT 65535 TIMES\nROTATE\nROTATE\nROTATE\nROTATE\nEND REPEAT\n]";
 const char* const kEmptyLoop = "[\nWHILE NOT EDGE\n// nothing\nEND WHILE\n]";
-
 
 struct Sample {
     long commands;
@@ -43,7 +42,12 @@ struct Sample {
 
 class Bench {
 public:
-    explicit Bench(const QString& appFolder) : form_(session_, true, appFolder) {
+    explicit Bench(const QString& appFolder)
+        : form_(session_, appFolder),
+          editor_(tarvo::testing::Control<QPlainTextEdit>(form_, "Memo1")),
+          run_(tarvo::testing::Control<QToolButton>(form_, "ToolButton1")),
+          stop_(tarvo::testing::Control<QToolButton>(form_, "ToolButton3")),
+          newField_(tarvo::testing::MenuItem(form_, "FereastraNoua1")) {
         form_.ApplyLanguage(0);
         form_.show();
         QCoreApplication::processEvents();
@@ -61,11 +65,11 @@ public:
                 samples.push_back({done, Seconds(clock), StatusKb("VmRSS"), StatusKb("VmHWM")});
         });
         session_.run.Speed = 20;
-        form_.FereastraNoua1Click();
-        form_.Memo1->setPlainText(BorderWalk((commands + CommandsPerPass - 1) / CommandsPerPass));
+        newField_->trigger();
+        editor_->setPlainText(BorderWalk((commands + CommandsPerPass - 1) / CommandsPerPass));
         boxes_.Clear();
         clock.start();
-        form_.ToolButton1->click();
+        run_->click();
         samples.push_back({done, Seconds(clock), StatusKb("VmRSS"), StatusKb("VmHWM")});
         form_.UsePauseClock(nullptr);
         finished_ = boxes_.Texts() == QStringList{"Program finished."};
@@ -75,14 +79,14 @@ public:
     // Milliseconds from the Stop click, given after stopAfterMs, to the Execute handler's return.
     double StopToEnd(const char* program, int speed, int stopAfterMs) {
         session_.run.Speed = static_cast<std::uint8_t>(speed);
-        form_.FereastraNoua1Click();
-        form_.Memo1->setPlainText(QString::fromLatin1(program));
+        newField_->trigger();
+        editor_->setPlainText(tarvo::FromBytes(program));
         QElapsedTimer sinceStop;
         QTimer::singleShot(stopAfterMs, &form_, [&] {
             sinceStop.start();
-            form_.ToolButton3->click();
+            stop_->click();
         });
-        form_.ToolButton1->click();
+        run_->click();
         return sinceStop.isValid() ? static_cast<double>(sinceStop.nsecsElapsed()) / 1e6 : -1.0;
     }
 
@@ -92,7 +96,11 @@ private:
     static double Seconds(const QElapsedTimer& clock) { return static_cast<double>(clock.nsecsElapsed()) / 1e9; }
 
     tarvo::Session session_;
-    tarvo::TMainForm form_;
+    tarvo::MainWindow form_;
+    QPlainTextEdit* editor_;
+    QToolButton* run_;
+    QToolButton* stop_;
+    QAction* newField_;
     tarvo::testing::BoxRecorder boxes_;
     bool finished_ = false;
 };

@@ -3,16 +3,15 @@
 #include <QDesktopServices>
 #include <QFrame>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStringList>
 #include <QUrl>
 
-#include "drawing/FieldGeometry.h"
-#include "drawing/FieldPainter.h"
-
-// The resource initialiser has to be called from the global namespace.
-static void InitWindowPictures() { Q_INIT_RESOURCE(app); }
+#include "desktop/common/Text.h"
+#include "desktop/common/WindowStyle.h"
 
 namespace tarvo {
 
@@ -31,7 +30,7 @@ constexpr int ContactShadowOffset = 3;
 const QSize ContactSize(260, 70);
 const QSize AuthorPanelSize(158, 188);
 const QRect AuthorPicturePlace(4, 4, 150, 179);
-const QRect Bevel2Place(444, 187, 2, 166);
+const QRect RightLinePlace(444, 187, 2, 166);
 
 // The credits as the about window shows them; the help page leaves out the line marked
 // mail and adds the lines marked help.
@@ -41,7 +40,7 @@ struct CreditLine {
     Only only;
 };
 const CreditLine kCredits[] = {
-    {"Tarvo 2.20.00 - first steps in programming", Only::Both},
+    {"Tarvo {version} - first steps in programming", Only::Both},
     {"", Only::Both},
     {"Project manager and programmer:", Only::Both},
     {"  the Tarvo project team", Only::Both},
@@ -72,96 +71,97 @@ QFrame* Line(QWidget* parent, const char* name, const QRect& place, QFrame::Shap
     return line;
 }
 
-void SetTextColour(QLabel* label, const QColor& colour) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
+void AddCredits(QWidget* parent, const AboutPlaces& places) {
+    auto* credits = new QPlainTextEdit(CreditsText(places.creditsWithMail), parent);
+    credits->setObjectName(QStringLiteral("Memo1"));
+    credits->setGeometry(places.credits);
+    credits->setReadOnly(true);
+    credits->setFrameStyle(QFrame::NoFrame);
+    credits->setFont(CourierFont(12));
+    SetColours(credits, {QPalette::Base}, ButtonFace());
 }
 
-QPlainTextEdit* Credits(QWidget* parent, const AboutPlaces& places) {
-    auto* memo = new QPlainTextEdit(CreditsText(places.creditsWithMail), parent);
-    memo->setObjectName(QStringLiteral("Memo1"));
-    memo->setGeometry(places.credits);
-    memo->setReadOnly(true);
-    memo->setFrameStyle(QFrame::NoFrame);
-    memo->setFont(CourierFont(12));
-    const geometry::Rgb face = geometry::ButtonFace;
-    QPalette palette = memo->palette();
-    palette.setColor(QPalette::Base, QColor(face.r, face.g, face.b));
-    memo->setPalette(palette);
-    return memo;
+// Opens the mail link when the release of a left click reaches the picture it watches.
+class MailOnClick : public QObject {
+public:
+    explicit MailOnClick(QWidget* picture) : QObject(picture) { picture->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            OpenMailLink();
+        return false;
+    }
+};
+
+void AddAuthorPicture(QWidget* panel, const AboutPlaces& places) {
+    auto* frame = new QFrame(panel);
+    frame->setObjectName(QStringLiteral("Panel2"));
+    frame->setGeometry(QRect(places.authorPanel, AuthorPanelSize));
+    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+
+    QLabel* picture = Label(frame, "Image1", AuthorPicturePlace, 12);
+    picture->setPixmap(QPixmap::fromImage(WindowPicture("Author", false)));
+    picture->setCursor(Qt::PointingHandCursor);
+    picture->setToolTip(AuthorHint());
+    new MailOnClick(picture);
 }
 }  // namespace
 
-QFont CourierFont(int pixels, bool bold) {
-    QFont font(QStringLiteral("Courier New"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-QImage WindowPicture(const char* name, bool transparent) {
-    static const bool loaded = (InitWindowPictures(), true);
-    (void)loaded;
-    if (transparent) return LoadTransparentPicture(name);
-    return QImage(QStringLiteral(":/pictures/%1.bmp").arg(QString::fromLatin1(name)));
-}
-
 QString ContactText() {
     return QStringLiteral("Write to the Tarvo project\nE-mail:\n%1\nFidoNet: 9:999/999.9")
-        .arg(QString::fromLatin1(ProjectMailAddress));
+        .arg(FromBytes(ProjectMailAddress));
 }
 
 QString CreditsText(bool withMail) {
     QStringList lines;
     for (const CreditLine& line : kCredits)
         if (line.only == Only::Both || line.only == (withMail ? Only::About : Only::Help))
-            lines << QString::fromLatin1(line.text);
+            lines << WithVersion(line.text);
     return lines.join(QLatin1Char('\n'));
 }
 
 QString AuthorHint() {
-    return QStringLiteral("Tarvo, the project's mascot\nThe Tarvo project\n%1").arg(QString::fromLatin1(ProjectMailAddress));
+    return QStringLiteral("Tarvo, the project's mascot\nThe Tarvo project\n%1").arg(FromBytes(ProjectMailAddress));
 }
 
 void OpenMailLink() {
     // Like any shell request for a link, the answer is not looked at: without a mail program
     // the click simply does nothing.
-    QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:%1").arg(QString::fromLatin1(ProjectMailAddress))));
+    QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:%1").arg(FromBytes(ProjectMailAddress))));
 }
 
-AboutContent BuildAboutContent(QWidget* panel, const AboutPlaces& places) {
-    AboutContent c{};
-    c.Image6 = Label(panel, "Image6", places.logo, 16);
-    c.Image6->setAlignment(Qt::AlignCenter);
-    c.Image6->setPixmap(QPixmap::fromImage(WindowPicture("LogoSmall", true)));
+void BuildAboutContent(QWidget* panel, const AboutPlaces& places) {
+    QLabel* logo = Label(panel, "Image6", places.logo, 16);
+    logo->setAlignment(Qt::AlignCenter);
+    logo->setPixmap(QPixmap::fromImage(WindowPicture("LogoSmall", true)));
 
-    c.VerLabel = Label(panel, "VerLabel", places.version, 16);
-    c.VerLabel->setAlignment(Qt::AlignCenter);
-    c.VerLabel->setText(QStringLiteral("Version: 2.01.00 beta"));
+    QLabel* version = Label(panel, "VerLabel", places.version, 16);
+    version->setAlignment(Qt::AlignCenter);
+    version->setText(QStringLiteral("Version: 2.01.00 beta"));
 
     // The white copy goes first so that the dark one is painted over it.
-    const QPoint shadow = places.contact + QPoint(ContactShadowOffset, ContactShadowOffset);
-    c.Label4 = Label(panel, "Label4", QRect(shadow, ContactSize), 16);
-    SetTextColour(c.Label4, Qt::white);
-    c.Label2 = Label(panel, "Label2", QRect(places.contact, ContactSize), 16);
-    for (QLabel* contact : {c.Label4, c.Label2}) contact->setText(ContactText());
+    const QPoint shadowPlace = places.contact + QPoint(ContactShadowOffset, ContactShadowOffset);
+    QLabel* shadow = Label(panel, "Label4", QRect(shadowPlace, ContactSize), 16);
+    SetColours(shadow, {QPalette::WindowText}, Qt::white);
+    QLabel* contact = Label(panel, "Label2", QRect(places.contact, ContactSize), 16);
+    for (QLabel* copy : {shadow, contact}) copy->setText(ContactText());
 
-    c.Bevel1 = Line(panel, "Bevel1", places.bevel1, QFrame::HLine);
-    c.Bevel2 = places.bevel2 ? Line(panel, "Bevel2", Bevel2Place, QFrame::VLine) : nullptr;
+    Line(panel, "Bevel1", places.upperLine, QFrame::HLine);
+    if (places.rightLine) Line(panel, "Bevel2", RightLinePlace, QFrame::VLine);
 
-    c.Panel2 = new QFrame(panel);
-    c.Panel2->setObjectName(QStringLiteral("Panel2"));
-    c.Panel2->setGeometry(QRect(places.authorPanel, AuthorPanelSize));
-    c.Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    AddAuthorPicture(panel, places);
+    AddCredits(panel, places);
+}
 
-    c.Image1 = Label(c.Panel2, "Image1", AuthorPicturePlace, 12);
-    c.Image1->setPixmap(QPixmap::fromImage(WindowPicture("Author", false)));
-    c.Image1->setCursor(Qt::PointingHandCursor);
-    c.Image1->setToolTip(AuthorHint());
-
-    c.Memo1 = Credits(panel, places);
-    return c;
+QPushButton* CloseButton(QWidget* parent, const QRect& place, int pixels, const char* caption) {
+    auto* button = new QPushButton(FromBytes(caption), parent);
+    button->setObjectName(QStringLiteral("SpeedButton1"));
+    button->setGeometry(place);
+    button->setFlat(true);
+    button->setFont(CourierFont(pixels));
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
 }
 
 }  // namespace tarvo

@@ -1,12 +1,9 @@
 #pragma once
-#include <QFont>
-#include <QImage>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 
-class QFrame;
-class QLabel;
-class QPlainTextEdit;
+class QPushButton;
 class QWidget;
 
 namespace tarvo {
@@ -20,8 +17,8 @@ struct AboutPlaces {
     QRect logo;
     QRect version;
     QPoint contact;  // the dark copy; its white shadow lies 3 pixels right and below
-    QRect bevel1;
-    bool bevel2;     // the upright line along the right edge
+    QRect upperLine;
+    bool rightLine;  // the upright line along the right edge
     QPoint authorPanel;
     QRect credits;
     bool creditsWithMail;  // the about window names the author's address in the credits
@@ -30,21 +27,10 @@ struct AboutPlaces {
 extern const AboutPlaces AboutWindowPlaces;
 extern const AboutPlaces HelpPagePlaces;
 
-// The controls of the about content, named as both windows name them.
-struct AboutContent {
-    QLabel* Image6;    // the logo
-    QLabel* VerLabel;  // the language's "Version" word, ": " and the version
-    QLabel* Label4;    // the contact text's white shadow
-    QLabel* Label2;    // the contact text
-    QFrame* Bevel1;
-    QFrame* Bevel2;    // null where there is none
-    QFrame* Panel2;    // the frame round the author's picture
-    QLabel* Image1;    // the author's picture; a click mails the project
-    QPlainTextEdit* Memo1;  // the credits
-};
-
-// Fills panel with the about content at the given places.
-AboutContent BuildAboutContent(QWidget* panel, const AboutPlaces& places);
+// Fills the panel with the about content at the given places: the logo, the version, the
+// contact text over its light shadow, the author's picture (a left click writes to the
+// project) and the credits.
+void BuildAboutContent(QWidget* panel, const AboutPlaces& places);
 
 // The contact text and the credits, fixed in every language.
 QString ContactText();
@@ -54,9 +40,8 @@ QString AuthorHint();
 // Asks the system to open a new mail to the project. Without a mail program nothing happens.
 void OpenMailLink();
 
-QFont CourierFont(int pixels, bool bold = false);
-// One of the window pictures (":/pictures/<name>.bmp"); see-through where its bottom-left
-// colour is when transparent is set.
-QImage WindowPicture(const char* name, bool transparent);
+// The flat push button with a big caption across the bottom of the about and help windows,
+// the only way to close them.
+QPushButton* CloseButton(QWidget* parent, const QRect& place, int pixels, const char* caption);
 
 }  // namespace tarvo

@@ -5,7 +5,8 @@
 #include <QFile>
 #include <QThread>
 
-#include "desktop/app/InitForm.h"
+#include "desktop/app/SplashWindow.h"
+#include "desktop/common/Text.h"
 #include "core/language/IntegerText.h"
 #include "core/localisation/IniFile.h"
 #include "core/localisation/Language.h"
@@ -14,6 +15,8 @@ namespace tarvo {
 
 namespace {
 constexpr std::uint8_t StartSpeed = 8;
+// The name the system shows for the program; no language changes it.
+const char* const ApplicationTitle = "Tarvo version {version} by Zendor";
 
 // Every hint stays up for the same time once shown: each widget takes that time when it is
 // first polished, which is before it is first shown.
@@ -37,36 +40,24 @@ void SetHintPause() {
 
 struct Creation {
     Session& session;
-    const StartupOptions& options;
+    const QString& appFolder;
     TarvoWindows& windows;
 };
 
-void CreateMainForm(const Creation& c) {
-    // The first window made becomes the program's main window; its first set-up finds the
-    // program's folder and builds the language menu.
-    c.windows.MainForm = std::make_unique<TMainForm>(c.session, true, c.options.appFolder);
-}
+// The first window made becomes the program's main window; it builds the language menu from
+// the catalogue under the program's folder.
+void CreateMainWindow(const Creation& c) { c.windows.main = std::make_unique<MainWindow>(c.session, c.appFolder); }
 
-void CreateConfigForm(const Creation& c) {
-    c.windows.ConfigForm = std::make_unique<TConfigForm>(c.session.run);
-    c.windows.MainForm->Windows.config = c.windows.ConfigForm.get();
-}
+void CreateSpeedDialog(const Creation& c) { c.windows.speed = std::make_unique<SpeedDialog>(c.session.run); }
 
 // The condition dialog offers the conditions of whichever language is applied when it shows.
-void CreateConditionForm(const Creation& c) {
-    c.windows.ConditionForm = std::make_unique<TConditionForm>(c.session.vocabulary);
-    c.windows.MainForm->Windows.condition = c.windows.ConditionForm.get();
+void CreateConditionDialog(const Creation& c) {
+    c.windows.condition = std::make_unique<ConditionDialog>(c.session.vocabulary);
 }
 
-void CreateAboutBox(const Creation& c) {
-    c.windows.AboutBox = std::make_unique<TAboutBox>();
-    c.windows.MainForm->Windows.about = c.windows.AboutBox.get();
-}
+void CreateAboutWindow(const Creation& c) { c.windows.about = std::make_unique<AboutWindow>(); }
 
-void CreateHelpForm(const Creation& c) {
-    c.windows.HelpForm = std::make_unique<THelpForm>();
-    c.windows.MainForm->Windows.help = c.windows.HelpForm.get();
-}
+void CreateHelpWindow(const Creation& c) { c.windows.help = std::make_unique<HelpWindow>(); }
 
 // The splash window's steps: the status line and the bar first, then a window, then a
 // pause. The texts are the splash window's own and do not describe the window that follows
@@ -79,18 +70,21 @@ struct StartupStep {
 };
 
 const StartupStep kStartupSteps[] = {
-    {"Preparing Data...", 40, CreateMainForm, 50},
-    {nullptr, 0, CreateConfigForm, 100},
-    {"Configuring Tarvo...", 10, CreateConditionForm, 200},
-    {"Extracting Help File...", 20, CreateAboutBox, 200},
-    {"Creating Main Form...", 20, CreateHelpForm, 500},
-    {"Starting Tarvo 2.20.00 Complete", 10, nullptr, 400},
+    {"Preparing Data...", 40, CreateMainWindow, 50},
+    {nullptr, 0, CreateSpeedDialog, 100},
+    {"Configuring Tarvo...", 10, CreateConditionDialog, 200},
+    {"Extracting Help File...", 20, CreateAboutWindow, 200},
+    {"Creating Main Form...", 20, CreateHelpWindow, 500},
+    {"Starting Tarvo {version} Complete", 10, nullptr, 400},
 };
 
-std::string FolderBytes(const QString& folder) { return QFile::encodeName(folder).toStdString(); }
+// The program's folder as given, or else the folder of the executable.
+QString ProgramFolder(const QString& given) {
+    return given.isEmpty() ? QCoreApplication::applicationDirPath() + QLatin1Char('/') : given;
+}
 
 bool CatalogueLists(const std::string& appFolder, int n) {
-    return !IniReadString(CataloguePath(appFolder), "Files", "File" + std::to_string(n)).empty();
+    return !IniReadString(CataloguePath(appFolder), "Files", FileKey(n)).empty();
 }
 }  // namespace
 
@@ -106,33 +100,35 @@ std::uint16_t SavedLanguage(const std::string& appFolder) {
 
 TarvoWindows StartTarvo(Session& session, const StartupOptions& options) {
     session.run.Speed = StartSpeed;
-    QApplication::setApplicationName(QString::fromLatin1(ApplicationTitle));
+    QApplication::setApplicationName(WithVersion(ApplicationTitle));
     SetHintPause();
 
     TarvoWindows windows;
     {
         // Destroyed when the steps end, also when one of them fails.
-        const auto splash = std::make_unique<TInitForm>();
+        const auto splash = std::make_unique<SplashWindow>();
         splash->show();
         // One turn of the window system puts the splash window on the screen; from here on
         // nothing but its own paints is handled until the event loop runs.
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         splash->repaint();
 
-        const Creation creation{session, options, windows};
+        const QString appFolder = ProgramFolder(options.appFolder);
+        const Creation creation{session, appFolder, windows};
         for (const StartupStep& step : kStartupSteps) {
-            if (step.status) splash->ShowStatus(QString::fromLatin1(step.status));
+            if (step.status) splash->ShowStatus(WithVersion(step.status));
             splash->Advance(step.progress);
             if (step.create) step.create(creation);
             options.pause(step.pauseMs);
         }
-        TMainForm& main = *windows.MainForm;
+        MainWindow& main = *windows.main;
+        main.UseDialogs({windows.speed.get(), windows.condition.get(), windows.about.get(), windows.help.get()});
         // The saved language lies in the catalogue under the program's folder, where a
         // confirmed close writes it, whatever the working directory is.
-        session.CurrentLanguage = SavedLanguage(FolderBytes(main.AppFolder));
+        session.CurrentLanguage = SavedLanguage(PathBytes(appFolder));
         main.ApplyLanguage(session.CurrentLanguage);
     }
-    windows.MainForm->show();
+    windows.main->show();
     return windows;
 }
 

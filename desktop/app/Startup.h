@@ -6,17 +6,15 @@
 
 #include <QString>
 
-#include "desktop/app/AboutForm.h"
-#include "desktop/app/HelpForm.h"
-#include "desktop/editor/ConditionForm.h"
-#include "desktop/editor/MainForm.h"
-#include "desktop/language/ConfigForm.h"
 #include "core/language/Session.h"
+#include "desktop/app/AboutWindow.h"
+#include "desktop/app/HelpWindow.h"
+#include "desktop/app/MainWindow.h"
+#include "desktop/editor/ConditionDialog.h"
+#include "desktop/language/SpeedDialog.h"
 
 namespace tarvo {
 
-// The name the system shows for the program; no language changes it.
-inline const char* const ApplicationTitle = "Tarvo version 2.20.00 by Zendor";
 // A hint, once shown, stays this long.
 constexpr int HintHidePause = 30000;
 // The fixed pauses of the splash window add up to this.
@@ -35,16 +33,17 @@ struct StartupOptions {
 // The program's five windows, created once and kept until the program ends. The main
 // window is destroyed last.
 struct TarvoWindows {
-    std::unique_ptr<TMainForm> MainForm;
-    std::unique_ptr<TConfigForm> ConfigForm;
-    std::unique_ptr<TConditionForm> ConditionForm;
-    std::unique_ptr<TAboutBox> AboutBox;
-    std::unique_ptr<THelpForm> HelpForm;
+    std::unique_ptr<MainWindow> main;
+    std::unique_ptr<SpeedDialog> speed;
+    std::unique_ptr<ConditionDialog> condition;
+    std::unique_ptr<AboutWindow> about;
+    std::unique_ptr<HelpWindow> help;
 };
 
-// Everything before the event loop: the speed and the first-start flag, the program's name
-// and hint pause, the splash window while the five windows are created in their fixed order,
-// the saved language applied to all of them, the splash destroyed and the main window shown.
+// Everything before the event loop: the speed, the program's name and hint pause, the splash
+// window while the five windows are created in their fixed order, the dialogs handed to the
+// main window, the saved language applied to all of them, the splash destroyed and the main
+// window shown.
 // An error on the way destroys the splash window and reaches the caller.
 TarvoWindows StartTarvo(Session& session, const StartupOptions& options = {});
 

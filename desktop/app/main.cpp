@@ -1,9 +1,9 @@
 #include <exception>
 
 #include <QApplication>
-#include <QMessageBox>
 
 #include "desktop/app/Startup.h"
+#include "desktop/common/MessageBoxes.h"
 #include "core/language/Session.h"
 
 // The program reads no arguments: it finds everything from the folder it lives in.
@@ -15,7 +15,7 @@ int main(int argc, char* argv[]) {
         return QApplication::exec();
     } catch (const std::exception& error) {
         // A start-up that fails ends here, after the splash window has gone.
-        QMessageBox::critical(nullptr, QApplication::applicationName(), QString::fromLocal8Bit(error.what()));
+        tarvo::ShowFailure(nullptr, error);
         return 1;
     }
 }

@@ -1,5 +1,7 @@
 #include "desktop/editor/ProgramHighlighter.h"
 
+#include "desktop/common/Text.h"
+
 namespace tarvo {
 
 namespace {
@@ -25,8 +27,6 @@ const Look kLooks[] = {
     {WordKind::SkipToggle, qRgb(168, 84, 0), true, false},    // orange-brown
 };
 
-std::string Bytes(const QString& text) { return text.toLatin1().toStdString(); }
-
 }  // namespace
 
 ProgramHighlighter::ProgramHighlighter(QTextDocument* document, const Vocabulary& vocabulary)
@@ -46,7 +46,7 @@ QTextCharFormat ProgramHighlighter::FormatOf(WordKind kind) {
 // Latin-1 keeps one byte per character, so the spans fall on the block's own positions.
 void ProgramHighlighter::highlightBlock(const QString& text) {
     bool inComment = previousBlockState() == 1;
-    for (const WordSpan& span : HighlightLine(Bytes(text), vocabulary_, inComment))
+    for (const WordSpan& span : HighlightLine(ToBytes(text), vocabulary_, inComment))
         setFormat(span.start, span.length, FormatOf(span.kind));
     setCurrentBlockState(inComment ? 1 : 0);
 }

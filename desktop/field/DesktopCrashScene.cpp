@@ -5,10 +5,13 @@
 #include <string>
 
 #include <QString>
+#include <QWidget>
 
-#include "desktop/common/MessageBoxes.h"
-#include "desktop/field/Wave.h"
 #include "core/language/Session.h"
+#include "desktop/common/MessageBoxes.h"
+#include "desktop/common/Text.h"
+#include "desktop/field/SoundOutput.h"
+#include "desktop/field/Wave.h"
 
 namespace tarvo {
 
@@ -23,12 +26,23 @@ int CrashDice::Picture() { return std::uniform_int_distribution<int>(0, CrashPic
 
 int CrashDice::Clip() { return std::uniform_int_distribution<int>(0, CrashClipCount - 1)(engine_); }
 
-DesktopCrashScene::DesktopCrashScene(Field& field, const Clips& clips, QWidget* boxParent)
-    : field_(field), clips_(clips), boxParent_(boxParent) {
+DesktopCrashScene::DesktopCrashScene(Field& field, QWidget& window)
+    : field_(field), window_(window), audio_(std::make_unique<QtSoundOutput>()) {
+    for (int n = 1; n <= CrashClipCount; ++n) {
+        auto* clip = new TWave(&window, audio_.get());
+        clip->setObjectName(QStringLiteral("Wave%1").arg(n));
+        // A clip that cannot be read stays empty, and so silent; the crash goes on without it.
+        ReadStoredClip(clip->WaveData(), QStringLiteral(":/sounds/Wave%1.dat").arg(n));
+        clips_[static_cast<std::size_t>(n - 1)] = clip;
+    }
     field_.AttachCrashScene(this);
 }
 
 DesktopCrashScene::~DesktopCrashScene() { field_.AttachCrashScene(nullptr); }
+
+void DesktopCrashScene::UseSoundOutput(SoundOutput* output) {
+    for (TWave* clip : clips_) clip->SetOutput(output ? output : audio_.get());
+}
 
 // The sprite is not moved: the collapsed picture lies where the walker stands. It is not
 // repainted here either; the box's own event loop paints it, and keeps it shown while open.
@@ -37,7 +51,7 @@ void DesktopCrashScene::ShowCrash() {
     const std::string picture = "TRUP" + std::to_string(dice_.Picture());
     if (FieldView* view = field_.View()) view->ShowSpritePicture(picture);
     clips_[static_cast<std::size_t>(dice_.Clip())]->Play();
-    ShowMessage(boxParent_, QString::fromLatin1(CrashMessage));
+    ShowMessage(&window_, FromBytes(CrashMessage));
 }
 
 }  // namespace tarvo

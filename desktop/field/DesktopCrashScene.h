@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <memory>
 #include <random>
 
 #include "core/field/Field.h"
@@ -8,6 +9,8 @@ class QWidget;
 
 namespace tarvo {
 
+class QtSoundOutput;
+class SoundOutput;
 class TWave;
 
 constexpr int CrashPictureCount = 2;  // "TRUP0", "TRUP1"
@@ -31,20 +34,24 @@ private:
 // for its lifetime.
 class DesktopCrashScene : public CrashScene {
 public:
-    using Clips = std::array<TWave*, CrashClipCount>;
-
-    // boxParent: the window the box belongs to. The clips must outlive the scene.
-    DesktopCrashScene(Field& field, const Clips& clips, QWidget* boxParent);
+    // Reads the seven clips from the program's resources, as parts of the window named
+    // "Wave1" .. "Wave7", and readies the machine's audio output for them. The box belongs to
+    // the window, which outlives the scene.
+    DesktopCrashScene(Field& field, QWidget& window);
     ~DesktopCrashScene() override;
     DesktopCrashScene(const DesktopCrashScene&) = delete;
     DesktopCrashScene& operator=(const DesktopCrashScene&) = delete;
+
+    // Where the clips are heard: this output, or (null) the machine's audio output.
+    void UseSoundOutput(SoundOutput* output);
 
     void ShowCrash() override;
 
 private:
     Field& field_;
-    Clips clips_;
-    QWidget* boxParent_;
+    QWidget& window_;
+    std::unique_ptr<QtSoundOutput> audio_;
+    std::array<TWave*, CrashClipCount> clips_{};
     CrashDice dice_;
 };
 

@@ -34,38 +34,38 @@ void SpriteImage::paintEvent(QPaintEvent*) {
 
 QtFieldView::QtFieldView(QWidget* clientArea)
     : clientArea_(clientArea),
-      image1_(new FieldImage(*this, clientArea)),
-      image2_(new SpriteImage(*this, clientArea)),
-      shownSprite_(image2_->geometry()) {
-    image2_->raise();
+      field_(new FieldImage(*this, clientArea)),
+      sprite_(new SpriteImage(*this, clientArea)),
+      shownSprite_(sprite_->geometry()) {
+    sprite_->raise();
 }
 
 // A reset is shown at the next ordinary paint, not forced.
 void QtFieldView::ClearFieldImage() {
     FieldPainter::ClearFieldImage();
-    image1_->update();
+    field_->update();
 }
 
 void QtFieldView::ShowSpritePicture(const std::string& name) {
     FieldPainter::ShowSpritePicture(name);
-    image2_->update();
+    sprite_->update();
 }
 
 void QtFieldView::PlaceSprite(int x, int y, int heading) {
     FieldPainter::PlaceSprite(x, y, heading);
-    image2_->move(SpritePos());
+    sprite_->move(SpritePos());
 }
 
 // Repaints the sprite and, in the same pass, what it uncovered at its old place.
 void QtFieldView::RepaintSprite() {
-    const QRect now = image2_->geometry();
+    const QRect now = sprite_->geometry();
     if (clientArea_->isVisible()) clientArea_->repaint(QRegion(shownSprite_) + now);
     shownSprite_ = now;
 }
 
 void QtFieldView::RepaintField() {
     const QRect dirty = TakeDirtyField();
-    if (!dirty.isEmpty() && image1_->isVisible()) image1_->repaint(dirty);
+    if (!dirty.isEmpty() && field_->isVisible()) field_->repaint(dirty);
 }
 
 }  // namespace tarvo

@@ -44,13 +44,10 @@ public:
     void RepaintSprite() override;
     void RepaintField() override;
 
-    FieldImage* Image1() const { return image1_; }
-    SpriteImage* Image2() const { return image2_; }
-
 private:
     QWidget* clientArea_;
-    FieldImage* image1_;
-    SpriteImage* image2_;
+    FieldImage* field_;
+    SpriteImage* sprite_;
     QRect shownSprite_;  // where the sprite was last painted
 };
 

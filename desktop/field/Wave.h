@@ -13,6 +13,8 @@ class SoundOutput;
 // A sound clip as a part of a window: it owns its bytes, lives as long as its owner and is
 // heard through the output it is given. Without an output it stays silent.
 class TWave : public QObject {
+    Q_OBJECT
+
 public:
     explicit TWave(QObject* owner = nullptr, SoundOutput* output = nullptr);
 

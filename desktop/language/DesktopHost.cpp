@@ -6,6 +6,8 @@
 #include <QTextBlock>
 #include <QTimer>
 
+#include "desktop/common/Text.h"
+
 namespace tarvo {
 
 namespace {
@@ -13,14 +15,13 @@ namespace {
 // not on every pass: that would make such loops needlessly slow.
 constexpr int IdleEventsEveryMs = 10;
 
-std::string Bytes(const QString& text) { return text.toLatin1().toStdString(); }
 }  // namespace
 
 std::vector<std::string> EditorLines(const QPlainTextEdit& editor) {
     std::vector<std::string> lines;
     const QTextDocument* document = editor.document();
     lines.reserve(static_cast<std::size_t>(document->blockCount()));
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) lines.push_back(Bytes(block.text()));
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) lines.push_back(ToBytes(block.text()));
     return lines;
 }
 
@@ -34,7 +35,7 @@ DesktopHost::~DesktopHost() { QObject::disconnect(watch_); }
 int DesktopHost::EditorLineCount() const { return editor_.document()->blockCount(); }
 
 std::string DesktopHost::EditorLine(int index) const {
-    return Bytes(editor_.document()->findBlockByNumber(index).text());
+    return ToBytes(editor_.document()->findBlockByNumber(index).text());
 }
 
 void DesktopHost::Yield(int pauseMs) {

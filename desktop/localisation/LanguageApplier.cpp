@@ -2,11 +2,12 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
 #include <QWidget>
+
+#include "desktop/common/Controls.h"
 
 namespace tarvo {
 
@@ -14,7 +15,7 @@ namespace {
 // Titles are short texts of the single-byte kind.
 constexpr qsizetype MaxTitleLength = 255;
 
-enum class Win { Main, Config, Condition, About, Help };
+enum class Win { Main, Speed, Condition, About, Help };
 
 enum class Put {
     Caption,         // the text on a menu, menu item, button, label or page tab
@@ -80,10 +81,10 @@ const Row kRows[] = {
     {K::Choose_Cond, Win::Condition, nullptr, Put::Title},
     {K::OK, Win::Condition, "Button1", Put::Caption},
     {K::Possible_Cond, Win::Condition, "Label1", Put::Caption},
-    {K::Choose_Speed, Win::Config, "Label1", Put::Caption},
-    {K::Ok, Win::Config, "Button2", Put::Caption},
-    {K::Cancel, Win::Config, "Button1", Put::Caption},
-    {K::SpeedConfigure, Win::Config, nullptr, Put::Title},
+    {K::Choose_Speed, Win::Speed, "Label1", Put::Caption},
+    {K::Ok, Win::Speed, "Button2", Put::Caption},
+    {K::Cancel, Win::Speed, "Button1", Put::Caption},
+    {K::SpeedConfigure, Win::Speed, nullptr, Put::Title},
     {K::Version, Win::Help, "VerLabel", Put::VersionCaption},
     {K::OK, Win::Help, "SpeedButton1", Put::Caption},
     {K::Help, Win::Help, nullptr, Put::Title},
@@ -98,16 +99,20 @@ const Row kRows[] = {
     {K::RotateHelp, Win::Help, "Label10", Put::Caption},
 };
 
-QWidget* WindowOf(Win window, const LanguageWindows& windows) {
-    switch (window) {
-        case Win::Main: return windows.main;
-        case Win::Config: return windows.config;
-        case Win::Condition: return windows.condition;
-        case Win::About: return windows.about;
-        case Win::Help: return windows.help;
-    }
-    return nullptr;
-}
+struct WindowSlot {
+    QWidget* LanguageWindows::*window;
+    const char* label;
+};
+
+// In the order of Win.
+const WindowSlot kWindows[] = {
+    {&LanguageWindows::main, "main"},   {&LanguageWindows::speed, "speed"}, {&LanguageWindows::condition, "condition"},
+    {&LanguageWindows::about, "about"}, {&LanguageWindows::help, "help"},
+};
+
+const WindowSlot& SlotOf(Win window) { return kWindows[static_cast<std::size_t>(window)]; }
+
+QWidget* WindowOf(Win window, const LanguageWindows& windows) { return windows.*SlotOf(window).window; }
 
 QString CaptionOf(const QObject* target) {
     if (const auto* menu = qobject_cast<const QMenu*>(target)) return menu->title();
@@ -118,7 +123,7 @@ QString CaptionOf(const QObject* target) {
 }
 
 // A page of a tab widget lies in the tab widget's page stack.
-QTabWidget* TabsHolding(QWidget* page) {
+QTabWidget* TabsHolding(const QWidget* page) {
     QWidget* stack = page->parentWidget();
     return stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
 }
@@ -132,23 +137,30 @@ void SetCaption(QObject* target, const QString& text) {
         if (QTabWidget* tabs = TabsHolding(page)) tabs->setTabText(tabs->indexOf(page), text);
 }
 
+// Whether the text of the row can be put on the target at all.
+bool Takes(Put put, const QObject* target) {
+    switch (put) {
+        case Put::Caption:
+        case Put::VersionCaption: {
+            if (qobject_cast<const QMenu*>(target) || qobject_cast<const QAction*>(target) ||
+                qobject_cast<const QAbstractButton*>(target) || qobject_cast<const QLabel*>(target))
+                return true;
+            const auto* page = qobject_cast<const QWidget*>(target);
+            return page && TabsHolding(page);
+        }
+        case Put::Hint: return qobject_cast<const QAction*>(target) || qobject_cast<const QWidget*>(target);
+        case Put::Title:
+        case Put::MainTitle: return true;
+    }
+    return false;
+}
+
 void SetHint(QObject* target, const QString& text) {
     if (auto* action = qobject_cast<QAction*>(target)) return action->setToolTip(text);
     if (auto* widget = qobject_cast<QWidget*>(target)) widget->setToolTip(text);
 }
 
-// A control of this window, not of a dialog that the window happens to own: the dialogs
-// reuse names such as "SpeedButton1" and "Label1".
-QObject* FindIn(const QObject* parent, const QString& name) {
-    for (QObject* child : parent->children()) {
-        if (qobject_cast<QDialog*>(child)) continue;
-        if (child->objectName() == name) return child;
-        if (QObject* found = FindIn(child, name)) return found;
-    }
-    return nullptr;
-}
-
-QObject* Find(QWidget* window, const char* name) { return name ? FindIn(window, QString::fromLatin1(name)) : window; }
+QObject* Find(QWidget* window, const char* name) { return name ? FindControl(*window, QString::fromLatin1(name)) : window; }
 
 void ApplyRow(const Row& row, const LanguageTexts& texts, const LanguageWindows& windows) {
     QWidget* window = WindowOf(row.window, windows);
@@ -156,7 +168,7 @@ void ApplyRow(const Row& row, const LanguageTexts& texts, const LanguageWindows&
     QObject* target = Find(window, row.object);
     if (!target) return;
     const QString value = row.copyOf ? CaptionOf(Find(window, row.copyOf)) : FromBytes(texts[row.key]);
-    const QString version = QString::fromLatin1(VersionText);
+    const QString version = FromBytes(VersionText);
     switch (row.put) {
         case Put::Caption: SetCaption(target, value); break;
         case Put::Hint: SetHint(target, value); break;
@@ -174,6 +186,17 @@ void ApplyRow(const Row& row, const LanguageTexts& texts, const LanguageWindows&
 
 void ApplyTextsToWindows(const LanguageTexts& texts, const LanguageWindows& windows) {
     for (const Row& row : kRows) ApplyRow(row, texts, windows);
+}
+
+std::vector<std::string> UnresolvedLanguageRows(const LanguageWindows& windows) {
+    std::vector<std::string> unresolved;
+    for (const Row& row : kRows) {
+        QWidget* window = WindowOf(row.window, windows);
+        QObject* target = window ? Find(window, row.object) : nullptr;
+        const bool resolves = target && Takes(row.put, target) && (!row.copyOf || Find(window, row.copyOf));
+        if (!resolves) unresolved.push_back(std::string(SlotOf(row.window).label) + "/" + (row.object ? row.object : "(title)"));
+    }
+    return unresolved;
 }
 
 void ApplyLanguage(Session& session, const std::string& appFolder, int n, const LanguageWindows& windows) {

@@ -1,11 +1,13 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <QString>
 
 #include "core/language/Session.h"
 #include "core/localisation/Language.h"
+#include "desktop/common/Text.h"
 
 class QAction;
 class QMenu;
@@ -17,20 +19,21 @@ namespace tarvo {
 // passed over, and the controls of every window are found by their object names.
 struct LanguageWindows {
     QWidget* main = nullptr;
-    QWidget* config = nullptr;
+    QWidget* speed = nullptr;
     QWidget* condition = nullptr;
     QWidget* about = nullptr;
     QWidget* help = nullptr;
     QString* mainTitle = nullptr;  // the main window's title text without the file name
 };
 
-// Single-byte language and program text to and from the windows' strings.
-inline QString FromBytes(const std::string& bytes) {
-    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-
 // Puts every text of the language on the windows, in the order of the language's keys.
 void ApplyTextsToWindows(const LanguageTexts& texts, const LanguageWindows& windows);
+
+// The rows of the language table that would put their text nowhere, as "window/object"
+// ("help/Label5", "about/(title)"): the window is missing, it has no control of that name, the
+// control cannot show that kind of text, or the caption to copy is missing. A mistyped name
+// in the table would otherwise do nothing, silently.
+std::vector<std::string> UnresolvedLanguageRows(const LanguageWindows& windows);
 
 // Reads language n of the catalogue under appFolder and applies it to the windows, the
 // vocabulary and the messages.

@@ -101,12 +101,10 @@ protected:
 
     // A program of the pupil's own, the manual mode and the actor moved.
     void MakeWork() {
-        Trigger("ProgramNou1");
-        Type({"[", "STEP", "]"});
-        form->CurrentFileName = QStringLiteral("work.trv");
-        form->UpdateCaption();
-        form->ToolButton5->click();
-        form->SpeedButton1->click();
+        Write(dir.filePath(QStringLiteral("work.trv")), "[\r\nSTEP\r\n]\r\n");
+        Open(dir.filePath(QStringLiteral("work.trv")));
+        Click("ToolButton5");
+        Click("SpeedButton1");
     }
     void ExpectWorkKept(const QString& what) {
         EXPECT_EQ(Lines(), (QStringList{"[", "STEP", "]"})) << what.toStdString();
@@ -140,9 +138,9 @@ TEST_F(BadProgramFiles, OddFilesOpenAsTextAndTheCheckJudgesThem) {
         const QString name = QString::fromLatin1(c.name);
         Write(Path(name), c.bytes);
         Open(Path(name));
-        EXPECT_EQ(EditorLines(*form->Memo1), c.lines) << c.name;
+        EXPECT_EQ(EditorLines(*Editor()), c.lines) << c.name;
         EXPECT_EQ(form->windowTitle(), Title(name)) << c.name;
-        form->ToolButton2->click();
+        Click("ToolButton2");
         EXPECT_EQ(pupil.boxes, QStringList{c.check}) << c.name;
         pupil.boxes.clear();
         // Saved again, the same bytes come back, each line ended by CR LF.
@@ -159,7 +157,7 @@ TEST_F(BadProgramFiles, OddFilesOpenAsTextAndTheCheckJudgesThem) {
     // The file with carriage returns alone is a program like any other.
     Open(Path("cr.trv"));
     session.run.Speed = 20;
-    form->ToolButton1->click();
+    Click("ToolButton1");
     EXPECT_EQ(pupil.boxes, QStringList{"Program finished."});
     EXPECT_EQ(session.field.GetWalker().X, 2);
 }
@@ -240,23 +238,23 @@ protected:
         appFolder = WriteLanguageFolder(dir);
     }
     void Start() {
-        form = std::make_unique<TMainForm>(session, true, appFolder);
+        form = std::make_unique<MainWindow>(session, appFolder);
         form->show();
     }
     QString Catalogue() const { return appFolder + QStringLiteral("Language/Language.INI"); }
-    QList<QAction*> Items() const { return form->SelectLanguage1->actions(); }
+    QList<QAction*> Items() const { return LanguageItems(*form); }
     QStringList Captions() const {
         QStringList captions;
         for (const QAction* item : Items()) captions << item->text();
         return captions;
     }
-    QString Caption(const char* item) const { return form->MenuItem(item)->text(); }
+    QString Caption(const char* item) const { return MenuItem(*form, item)->text(); }
 
     QTemporaryDir dir;
     QString appFolder;
     Answers boxes;
     Session session;
-    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<MainWindow> form;
 };
 
 // Every file that cannot give a language gives one without texts; the good one still works.
@@ -274,7 +272,7 @@ TEST_F(BadLanguageFiles, UnusableLanguageFilesGiveEmptyTextsAndTheGoodOneStillAp
         Items()[n]->trigger();
         EXPECT_EQ(session.CurrentLanguage, n);
         EXPECT_EQ(Caption("File1"), QString()) << n;
-        EXPECT_EQ(form->ToolButton1->toolTip(), QString()) << n;
+        EXPECT_EQ(Control<QToolButton>(*form, "ToolButton1")->toolTip(), QString()) << n;
         EXPECT_EQ(form->windowTitle(), QStringLiteral(" ver. 2.20.00")) << n;
         EXPECT_EQ(session.vocabulary.Keyword(SlotStep), "") << n;
         EXPECT_EQ(session.messages.Msg(4), "") << n;
@@ -295,12 +293,13 @@ TEST_F(BadLanguageFiles, ValuesOf3000CharactersAreCutWhereTheirTargetsEnd) {
     EXPECT_EQ(Captions().value(0), QString(2047, QLatin1Char('N')));
     EXPECT_EQ(Caption("File1"), QString(2047, QLatin1Char('F')));
     EXPECT_EQ(form->windowTitle(), QString(2047, QLatin1Char('T')) + QStringLiteral(" ver. 2.20.00"));
-    EXPECT_EQ(form->MainTitle, QString(255, QLatin1Char('T')));
+    Activate(*form);  // the title kept for the next title is cut to 255 characters
+    EXPECT_EQ(form->windowTitle(), QString(255, QLatin1Char('T')));
     EXPECT_EQ(session.vocabulary.Keyword(SlotStep), std::string(20, 'S'));
     // The cut keyword is the step command, and the message is cut to its 255 characters.
-    form->Memo1->setPlainText(QStringLiteral("[\n") + QString(20, QLatin1Char('S')) + QStringLiteral("\n]"));
+    Control<QPlainTextEdit>(*form, "Memo1")->setPlainText(QStringLiteral("[\n") + QString(20, QLatin1Char('S')) + QStringLiteral("\n]"));
     session.run.Speed = 20;
-    form->ToolButton1->click();
+    Control<QToolButton>(*form, "ToolButton1")->click();
     EXPECT_EQ(session.field.GetWalker().X, 1);
     EXPECT_EQ(boxes.texts, QStringList{QString(255, QLatin1Char('M'))});
 }
@@ -333,11 +332,11 @@ TEST_F(BadLanguageFiles, DamagedCataloguesAreReportedOrListedAsFarAsTheyGo) {
         else ASSERT_TRUE(QFile::remove(Catalogue()));
         boxes.texts.clear();
         Session fresh;
-        const TMainForm window(fresh, true, appFolder);
+        const MainWindow window(fresh, appFolder);
         EXPECT_EQ(boxes.texts, c.box.isEmpty() ? QStringList() : QStringList{QString::fromLatin1(c.box)}) << c.what;
-        const QList<QAction*> items = window.SelectLanguage1->actions();
+        const QList<QAction*> items = LanguageItems(window);
         ASSERT_EQ(items.size(), c.items) << c.what;
-        EXPECT_EQ(window.Memo1->toPlainText(), QStringLiteral("[\n\n\n]")) << c.what;
+        EXPECT_EQ(Control<QPlainTextEdit>(window, "Memo1")->toPlainText(), QStringLiteral("[\n\n\n]")) << c.what;
         if (c.items == 0) continue;
         EXPECT_EQ(items.first()->text(), QStringLiteral("English")) << c.what;
         EXPECT_EQ(items.last()->text(), QString()) << c.what;

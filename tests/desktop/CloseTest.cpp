@@ -1,5 +1,8 @@
 // Closing the main window: each way of asking asks once; Yes remembers the language and
 // closes, No changes nothing.
+#include <ostream>
+#include <string>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QDateTime>
@@ -45,6 +48,13 @@ private:
 
 enum class Way { TitleBar, FileExit, ExitButton };
 
+const char* NameOf(Way way) {
+    static const char* const names[] = {"TitleBar", "FileExit", "ExitButton"};
+    return names[static_cast<int>(way)];
+}
+
+void PrintTo(Way way, std::ostream* out) { *out << NameOf(way); }
+
 class CloseTest : public ::testing::TestWithParam<Way> {
 protected:
     void SetUp() override {
@@ -54,14 +64,14 @@ protected:
         options.appFolder = appFolder;
         options.pause = [](int) {};
         windows = StartTarvo(session, options);
-        main = windows.MainForm.get();
+        main = windows.main.get();
     }
 
     void AskToClose(Way way) {
         switch (way) {
             case Way::TitleBar: main->close(); break;
-            case Way::FileExit: main->MenuItem("Iesire1")->trigger(); break;
-            case Way::ExitButton: main->ToolButton4->click(); break;
+            case Way::FileExit: MenuItem(*main, "Iesire1")->trigger(); break;
+            case Way::ExitButton: Control<QToolButton>(*main, "ToolButton4")->click(); break;
         }
     }
 
@@ -72,7 +82,7 @@ protected:
     QString appFolder;
     Session session;
     TarvoWindows windows;
-    TMainForm* main = nullptr;
+    MainWindow* main = nullptr;
 };
 
 TEST_P(CloseTest, NoLeavesTheWindowAndTheCatalogueAsTheyWere) {
@@ -95,7 +105,7 @@ TEST_P(CloseTest, NoLeavesTheWindowAndTheCatalogueAsTheyWere) {
 }
 
 TEST_P(CloseTest, YesSavesTheCurrentLanguageAndCloses) {
-    main->SelectLanguage1->actions()[1]->trigger();
+    LanguageItems(*main)[1]->trigger();
 
     Answerer answerer(QMessageBox::Yes);
     AskToClose(GetParam());
@@ -105,7 +115,8 @@ TEST_P(CloseTest, YesSavesTheCurrentLanguageAndCloses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWayOfClosing, CloseTest,
-                         ::testing::Values(Way::TitleBar, Way::FileExit, Way::ExitButton));
+                         ::testing::Values(Way::TitleBar, Way::FileExit, Way::ExitButton),
+                         [](const ::testing::TestParamInfo<Way>& row) { return std::string(NameOf(row.param)); });
 
 using CloseConfirmed = CloseTest;
 
@@ -135,12 +146,12 @@ TEST_F(CloseConfirmed, ACatalogueThatCannotBeWrittenIsReportedAndTheProgramStill
 // Closing while a program runs ends the run too, instead of leaving it running without a
 // window until it finishes by itself (and then announces that it has).
 TEST_F(CloseConfirmed, AlsoStopsARunningProgram) {
-    main->Memo1->setPlainText(QStringLiteral("[\nREPEAT 60000 TIMES\nROTATE\nEND REPEAT\n]"));
+    Control<QPlainTextEdit>(*main, "Memo1")->setPlainText(QStringLiteral("[\nREPEAT 60000 TIMES\nROTATE\nEND REPEAT\n]"));
     session.run.Speed = 20;
     Answerer answerer(QMessageBox::Yes);
     // The close is asked between the run's first commands.
     QTimer::singleShot(0, main, [this] { main->close(); });
-    main->ToolButton1->click();  // returns when the run has ended
+    Control<QToolButton>(*main, "ToolButton1")->click();  // returns when the run has ended
     ASSERT_EQ(answerer.boxes.size(), 1u);
     EXPECT_EQ(answerer.boxes[0].text, QStringLiteral("Quit?"));  // no "Program finished."
     EXPECT_TRUE(session.run.StopRequested);

@@ -17,9 +17,10 @@
 #include <QToolButton>
 
 #include "tests/desktop/GuiSupport.h"
-#include "desktop/editor/MainForm.h"
+#include "desktop/app/MainWindow.h"
 #include "desktop/field/DesktopCrashScene.h"
 #include "desktop/field/SoundOutput.h"
+#include "desktop/field/Wave.h"
 #include "core/language/Session.h"
 
 namespace tarvo::testing {
@@ -46,7 +47,7 @@ class CrashSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        form = std::make_unique<TMainForm>(session, true, WriteLanguageFolder(dir));
+        form = std::make_unique<MainWindow>(session, WriteLanguageFolder(dir));
         form->ApplyLanguage(0);
         form->UseSoundOutput(&sound);
         form->show();
@@ -57,24 +58,27 @@ protected:
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box || !box->isVisible()) return;
             seen.push_back({box->text(), static_cast<int>(box->buttons().size()), form->FieldView().SpritePicture(),
-                            form->FieldView().Image2()->pos(), sound.played.size(), session.run.StopRequested,
+                            Control(*form, "Image2")->pos(), sound.played.size(), session.run.StopRequested,
                             session.run.Aborted});
             box->button(QMessageBox::Ok)->click();
         });
         watch.start();
     }
 
+    void Click(const char* button) { Control<QToolButton>(*form, button)->click(); }
+
     void Run(const QStringList& lines) {
-        form->Memo1->setPlainText(lines.join(QLatin1Char('\n')));
-        form->ToolButton1->click();
+        Control<QPlainTextEdit>(*form, "Memo1")->setPlainText(lines.join(QLatin1Char('\n')));
+        Click("ToolButton1");
     }
+
+    // The window's clip n (1..7), found by its name "Wave<n>".
+    const TWave* Clip(int n) const { return Control<TWave>(*form, ("Wave" + std::to_string(n)).c_str()); }
 
     // The clip's number (1..7) among the window's clips, 0 for none of them.
     int ClipNumber(const TWaveData* clip) const {
-        const TWave* waves[] = {form->Wave1, form->Wave2, form->Wave3, form->Wave4,
-                                form->Wave5, form->Wave6, form->Wave7};
         for (int n = 1; n <= 7; ++n)
-            if (&waves[n - 1]->WaveData() == clip) return n;
+            if (&Clip(n)->WaveData() == clip) return n;
         return 0;
     }
 
@@ -99,7 +103,7 @@ protected:
         EXPECT_EQ(QPoint(walker.X, walker.Y), point) << what;
         EXPECT_EQ(walker.Heading, heading) << what;
         EXPECT_EQ(form->FieldView().SpritePicture(), "IMG" + std::to_string(heading)) << what;
-        EXPECT_EQ(form->FieldView().Image2()->pos(), spritePos) << what;
+        EXPECT_EQ(Control(*form, "Image2")->pos(), spritePos) << what;
     }
 
     QTemporaryDir dir;
@@ -107,7 +111,7 @@ protected:
     RecordingOutput sound;
     QTimer watch;
     std::vector<Seen> seen;
-    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<MainWindow> form;
 };
 
 // The lines after the crash do not run, and no end-of-run message follows, however deep the
@@ -128,7 +132,7 @@ TEST_F(CrashSceneTest, ACrashedRunShowsTheSceneAndNothingElse) {
          {0, 21}, South, {273 - 27, 5 + 378}},
     };
     for (const Case& c : cases) {
-        form->MenuItem("ProgramNou1")->trigger();
+        MenuItem(*form, "ProgramNou1")->trigger();
         seen.clear();
         sound.played.clear();
         Run(c.program);
@@ -139,30 +143,28 @@ TEST_F(CrashSceneTest, ACrashedRunShowsTheSceneAndNothingElse) {
 // In manual mode the quick buttons crash the same way; the flags stay set and the buttons keep
 // working, each move off the field crashing again with a clip of its own.
 TEST_F(CrashSceneTest, QuickButtonsInManualModeCrashLikeARun) {
-    form->ToolButton5->click();
-    for (int i = 0; i < 3; ++i) form->SpeedButton3->click();  // facing North on the top row
-    form->SpeedButton1->click();
+    Click("ToolButton5");
+    for (int i = 0; i < 3; ++i) Click("SpeedButton3");  // facing North on the top row
+    Click("SpeedButton1");
     ExpectOneCrash("step", {0, 0}, North, {273 - 20, 5});
     EXPECT_TRUE(session.field.Marked(0, 0));
 
-    for (int i = 0; i < 3; ++i) form->SpeedButton3->click();  // West, still at the edge
-    form->SpeedButton2->click();
+    for (int i = 0; i < 3; ++i) Click("SpeedButton3");  // West, still at the edge
+    Click("SpeedButton2");
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[1].text, QStringLiteral("Whoooooooooops!!!"));
     EXPECT_TRUE(seen[1].stopRequested && seen[1].aborted) << "flags of the first crash stay set";
     ASSERT_EQ(sound.played.size(), 2u);
     EXPECT_NE(ClipNumber(sound.played[1]), 0);
     EXPECT_EQ(form->FieldView().SpritePicture(), "IMG2");
-    EXPECT_EQ(form->FieldView().Image2()->pos(), QPoint(273 - 38, 5));
+    EXPECT_EQ(Control(*form, "Image2")->pos(), QPoint(273 - 38, 5));
 }
 
 TEST_F(CrashSceneTest, TheWindowReadsItsSevenClipsFromItsResources) {
     const std::int32_t sizes[] = {13460, 48636, 17860, 14888, 35308, 140332, 174380};
-    const TWave* waves[] = {form->Wave1, form->Wave2, form->Wave3, form->Wave4, form->Wave5, form->Wave6, form->Wave7};
     for (int n = 1; n <= 7; ++n) {
-        EXPECT_EQ(waves[n - 1]->objectName(), QStringLiteral("Wave%1").arg(n));
-        EXPECT_EQ(waves[n - 1]->WaveData().Size(), sizes[n - 1]) << n;
-        EXPECT_FALSE(waves[n - 1]->OnPlay) << n;
+        EXPECT_EQ(Clip(n)->WaveData().Size(), sizes[n - 1]) << n;
+        EXPECT_FALSE(Clip(n)->OnPlay) << n;
     }
 }
 

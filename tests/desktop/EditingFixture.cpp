@@ -49,10 +49,10 @@ void Pupil::Chooses(const QString& fullName) {
 
 void Pupil::PicksCondition(int index) {
     Then([index](QWidget* window) {
-        auto* dialog = qobject_cast<TConditionForm*>(window);
+        auto* dialog = qobject_cast<ConditionDialog*>(window);
         ASSERT_NE(dialog, nullptr) << "expected the condition dialog";
-        if (index >= 0) dialog->ComboBox1->setCurrentIndex(index);
-        dialog->Button1->click();
+        if (index >= 0) Control<QComboBox>(*dialog, "ComboBox1")->setCurrentIndex(index);
+        Control<QPushButton>(*dialog, "Button1")->click();
     });
 }
 

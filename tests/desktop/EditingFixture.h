@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -14,8 +16,8 @@
 #include <QTimer>
 
 #include "tests/desktop/GuiSupport.h"
-#include "desktop/editor/ConditionForm.h"
-#include "desktop/editor/MainForm.h"
+#include "desktop/editor/ConditionDialog.h"
+#include "desktop/app/MainWindow.h"
 #include "core/language/Session.h"
 
 class QFileDialog;
@@ -72,29 +74,33 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         appFolder = WriteLanguageFolder(dir);
-        form = std::make_unique<TMainForm>(session, true, appFolder);
-        condition = std::make_unique<TConditionForm>(session.vocabulary);
-        form->Windows.condition = condition.get();
+        form = std::make_unique<MainWindow>(session, appFolder);
+        condition = std::make_unique<ConditionDialog>(session.vocabulary);
+        MainWindowDialogs dialogs;
+        dialogs.condition = condition.get();
+        form->UseDialogs(dialogs);
         form->ApplyLanguage(0);
         form->show();
     }
 
-    QStringList Lines() const { return form->Memo1->toPlainText().split(QLatin1Char('\n')); }
-    void Type(const QStringList& lines) { form->Memo1->setPlainText(lines.join(QLatin1Char('\n'))); }
-    int CaretBlock() const { return form->Memo1->textCursor().block().blockNumber(); }
+    QPlainTextEdit* Editor() const { return Control<QPlainTextEdit>(*form, "Memo1"); }
+    QStringList Lines() const { return Editor()->toPlainText().split(QLatin1Char('\n')); }
+    void Type(const QStringList& lines) { Editor()->setPlainText(lines.join(QLatin1Char('\n'))); }
+    int CaretBlock() const { return Editor()->textCursor().block().blockNumber(); }
     void PutCaret(int line, int column = 0) {
-        QTextCursor cursor = form->Memo1->textCursor();
-        cursor.setPosition(form->Memo1->document()->findBlockByNumber(line).position() + column);
-        form->Memo1->setTextCursor(cursor);
+        QTextCursor cursor = Editor()->textCursor();
+        cursor.setPosition(Editor()->document()->findBlockByNumber(line).position() + column);
+        Editor()->setTextCursor(cursor);
     }
-    void Trigger(const char* item) { form->MenuItem(item)->trigger(); }
+    void Click(const char* button) { Control<QAbstractButton>(*form, button)->click(); }
+    void Trigger(const char* item) { MenuItem(*form, item)->trigger(); }
 
     QTemporaryDir dir;
     QString appFolder;
     Session session;
     Pupil pupil;
-    std::unique_ptr<TMainForm> form;
-    std::unique_ptr<TConditionForm> condition;
+    std::unique_ptr<MainWindow> form;
+    std::unique_ptr<ConditionDialog> condition;
 };
 
 }  // namespace tarvo::testing

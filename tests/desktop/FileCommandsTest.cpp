@@ -28,20 +28,23 @@ protected:
         EXPECT_TRUE(pupil.Done());
     }
 
+    // A program of the pupil's own, opened from a file elsewhere ("work.trv").
+    void OpenWork() {
+        Write(dir.filePath(QStringLiteral("work.trv")), "[\r\nSTEP\r\n]\r\n");
+        Open(dir.filePath(QStringLiteral("work.trv")));
+    }
     // The manual mode with the actor moved and a program of the pupil's own, to see that
     // nothing of it is lost.
     void MakeWork() {
-        Type({"[", "STEP", "]"});
-        form->CurrentFileName = QStringLiteral("work.trv");
-        form->UpdateCaption();
-        form->ToolButton5->click();
-        form->SpeedButton1->click();
+        OpenWork();
+        Click("ToolButton5");
+        Click("SpeedButton1");
     }
     void ExpectWorkKept() {
         EXPECT_EQ(Lines(), (QStringList{"[", "STEP", "]"}));
         EXPECT_EQ(form->windowTitle(), Title(QStringLiteral("work.trv")));
         EXPECT_TRUE(session.run.ManualMode);
-        EXPECT_TRUE(form->ToolButton5->isChecked());
+        EXPECT_TRUE(Control<QToolButton>(*form, "ToolButton5")->isChecked());
         EXPECT_EQ(session.field.GetWalker().X, 1);
         EXPECT_TRUE(session.field.Marked(0, 0));
     }
@@ -54,7 +57,8 @@ TEST_F(FileCommandsTest, SavedProgramOpensAsItWasWritten) {
     Trigger("Rotire1");
     Save(Path("lesson"));
     EXPECT_EQ(Bytes(Path("lesson.trv")), QByteArray("[\r\n\r\nSTEP\r\nROTATE\r\n\r\n]\r\n"));
-    EXPECT_EQ(form->CurrentFileName, QStringLiteral("lesson.trv"));
+    EXPECT_EQ(form->windowTitle(), Title("lesson.trv"));
+    Activate(*form);  // the name is kept for the next title as well
     EXPECT_EQ(form->windowTitle(), Title("lesson.trv"));
 
     Trigger("ProgramNou1");
@@ -119,8 +123,8 @@ TEST_F(FileCommandsTest, OpeningInManualModeReturnsToAutomaticMode) {
     MakeWork();
     Open(Path("p.trv"));
     EXPECT_FALSE(session.run.ManualMode);
-    EXPECT_TRUE(form->ToolButton6->isChecked());
-    EXPECT_TRUE(form->Memo1->isEnabled());
+    EXPECT_TRUE(Control<QToolButton>(*form, "ToolButton6")->isChecked());
+    EXPECT_TRUE(Editor()->isEnabled());
     EXPECT_EQ(session.field.GetWalker().X, 0);
     EXPECT_FALSE(session.field.Marked(0, 0));
     EXPECT_EQ(Lines(), (QStringList{"[", "JUMP", "]"}));
@@ -147,7 +151,7 @@ TEST_F(FileCommandsTest, SaveErrorsNameTheFileAndKeepTheTitle) {
 // A full disk, played by a file-size limit: the good program on disk survives the failure.
 TEST_F(FileCommandsTest, FailedWriteKeepsTheOldFile) {
     Write(Path("p.trv"), "[\r\n]\r\n");
-    form->CurrentFileName = QStringLiteral("work.trv");
+    OpenWork();
     Type(QStringList(200, QStringLiteral("STEP")));
     struct rlimit saved {};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
@@ -161,7 +165,8 @@ TEST_F(FileCommandsTest, FailedWriteKeepsTheOldFile) {
     signal(SIGXFSZ, oldHandler);
     EXPECT_EQ(pupil.boxes.last(), QStringLiteral("Stream write error"));
     EXPECT_EQ(Bytes(Path("p.trv")), QByteArray("[\r\n]\r\n"));
-    EXPECT_EQ(form->CurrentFileName, QStringLiteral("work.trv"));
+    Activate(*form);
+    EXPECT_EQ(form->windowTitle(), Title("work.trv"));
 }
 
 TEST_F(FileCommandsTest, ExtensionRuleAsksBeforeReplacingAnotherFile) {
@@ -219,7 +224,8 @@ TEST_F(FileCommandsTest, LongFullNameIsCutBeforeTheFoldersGo) {
     const QString name = folder + QStringLiteral("/lesson.trv");
     Save(name);
     EXPECT_EQ(Bytes(name).size(), 10);
-    EXPECT_EQ(form->CurrentFileName, QStringLiteral("lesso"));
+    EXPECT_EQ(form->windowTitle(), Title("lesso"));
+    Activate(*form);
     EXPECT_EQ(form->windowTitle(), Title("lesso"));
 }
 

@@ -3,14 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include <QMenuBar>
+#include <QAbstractButton>
+#include <QAction>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTemporaryDir>
-#include <QToolButton>
 
 #include "tests/desktop/GuiSupport.h"
-#include "desktop/editor/MainForm.h"
-#include "desktop/language/ConfigForm.h"
+#include "desktop/app/MainWindow.h"
+#include "desktop/language/SpeedDialog.h"
 #include "core/language/Session.h"
 
 namespace tarvo::testing {
@@ -22,32 +23,39 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         appFolder = WriteLanguageFolder(dir);
-        form = std::make_unique<TMainForm>(session, true, appFolder);
-        config = std::make_unique<TConfigForm>(session.run, form.get());
-        form->Windows.config = config.get();
+        form = std::make_unique<MainWindow>(session, appFolder);
+        config = std::make_unique<SpeedDialog>(session.run, form.get());
+        dialogs.speed = config.get();
+        form->UseDialogs(dialogs);
         form->ApplyLanguage(0);
         form->show();
     }
 
-    void Type(const QStringList& lines) { form->Memo1->setPlainText(lines.join(QLatin1Char('\n'))); }
+    QPlainTextEdit* Editor() const { return Control<QPlainTextEdit>(*form, "Memo1"); }
+    void Type(const QStringList& lines) { Editor()->setPlainText(lines.join(QLatin1Char('\n'))); }
+    void Click(const char* button) { Control<QAbstractButton>(*form, button)->click(); }
+    void Trigger(const char* item) { MenuItem(*form, item)->trigger(); }
+    // The logical line of the caret (the start of the selection): a wrapped line is one line.
+    int CaretLine() const { return Editor()->document()->findBlock(Editor()->textCursor().selectionStart()).blockNumber(); }
 
     // Runs the program in the editor at full speed and returns the boxes it showed.
     QStringList Run(const QStringList& lines) {
         Type(lines);
         session.run.Speed = 20;
         boxes.Clear();
-        form->ToolButton1->click();
+        Click("ToolButton1");
         return boxes.Texts();
     }
 
-    QImage FieldShown() const { return form->FieldView().Image1()->grab().toImage(); }
+    QImage FieldShown() const { return Control(*form, "Image1")->grab().toImage(); }
 
     QTemporaryDir dir;
     QString appFolder;
     Session session;
     BoxRecorder boxes;
-    std::unique_ptr<TMainForm> form;
-    std::unique_ptr<TConfigForm> config;
+    std::unique_ptr<MainWindow> form;
+    std::unique_ptr<SpeedDialog> config;
+    MainWindowDialogs dialogs;
 };
 
 }  // namespace tarvo::testing

@@ -1,6 +1,9 @@
 #include "tests/desktop/GuiSupport.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QEvent>
+#include <QMenu>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -59,6 +62,20 @@ QString WriteLanguageFolder(const QTemporaryDir& dir) {
     WriteLanguageFile(appFolder, QStringLiteral("English.lng"), kEnglish);
     WriteLanguageFile(appFolder, QStringLiteral("Romana.lng"), kRomana);
     return appFolder;
+}
+
+QAction* MenuItem(const QObject& window, const char* name) {
+    QObject* found = FindControl(window, QString::fromLatin1(name));
+    if (auto* menu = qobject_cast<QMenu*>(found)) return menu->menuAction();
+    if (auto* item = qobject_cast<QAction*>(found)) return item;
+    throw std::runtime_error(std::string("the window has no menu item named ") + name);
+}
+
+QList<QAction*> LanguageItems(const QObject& window) { return Control<QMenu>(window, "SelectLanguage1")->actions(); }
+
+void Activate(QWidget& window) {
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&window, &activate);
 }
 
 BoxRecorder::BoxRecorder() {

@@ -1,13 +1,19 @@
 #pragma once
 #include <functional>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include <QApplication>
+#include <QList>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
 
+#include "desktop/common/Controls.h"
+
+class QAction;
 class QTemporaryDir;
 
 namespace tarvo::testing {
@@ -19,6 +25,21 @@ QString WriteLanguageFolder(const QTemporaryDir& dir);
 QString WriteCatalogue(const QTemporaryDir& dir, const QByteArray& catalogue);
 // Adds a language file to the folder.
 void WriteLanguageFile(const QString& appFolder, const QString& name, const QByteArray& text);
+
+// The window's control of type T with this design name, found as the language table finds
+// it. Throws when there is none, so that a test that looks for it fails.
+template <typename T = QWidget>
+T* Control(const QObject& window, const char* name) {
+    if (auto* control = qobject_cast<T*>(FindControl(window, QString::fromLatin1(name)))) return control;
+    throw std::runtime_error(std::string("the window has no control of that kind named ") + name);
+}
+
+// A menu item or, for a submenu, the item that opens it, by design name ("Pas1", "Comenzi1").
+QAction* MenuItem(const QObject& window, const char* name);
+// The items of the language submenu, one per catalogue language.
+QList<QAction*> LanguageItems(const QObject& window);
+// Tells the window that it has become the active window, as the window system does.
+void Activate(QWidget& window);
 
 // Answers every message box that opens while it lives, and keeps what each one said.
 class BoxRecorder {

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/desktop/GuiSupport.h"
+#include "desktop/app/AboutContent.h"
 #include "desktop/app/Startup.h"
 #include "core/localisation/Language.h"
 
@@ -44,15 +45,15 @@ protected:
         options.appFolder = appFolder;
         options.pause = [](int) {};
         windows = StartTarvo(session, options);
-        about = windows.AboutBox.get();
-        help = windows.HelpForm.get();
+        about = windows.about.get();
+        help = windows.help.get();
     }
 
     QTemporaryDir dir;
     Session session;
     TarvoWindows windows;
-    TAboutBox* about = nullptr;
-    THelpForm* help = nullptr;
+    AboutWindow* about = nullptr;
+    HelpWindow* help = nullptr;
 };
 
 TEST_F(HelpAboutTest, BothWindowsShowTheAboutContentAndCloseOnlyThroughTheirButton) {
@@ -60,71 +61,75 @@ TEST_F(HelpAboutTest, BothWindowsShowTheAboutContentAndCloseOnlyThroughTheirButt
     EXPECT_EQ(help->size(), QSize(458, 428));
     for (QDialog* window : {static_cast<QDialog*>(about), static_cast<QDialog*>(help)})
         EXPECT_FALSE(window->windowFlags() & Qt::WindowCloseButtonHint) << window->objectName().toStdString();
-    for (const AboutContent* c : {&about->Content, &help->Content}) {
+    for (const QWidget* window : {static_cast<QWidget*>(about), static_cast<QWidget*>(help)}) {
+        const QLabel* shadow = Control<QLabel>(*window, "Label4");
+        const QLabel* contact = Control<QLabel>(*window, "Label2");
+        const QLabel* author = Control<QLabel>(*window, "Image1");
         // The white copy lies 3 pixels right and below the dark one: a light shadow.
-        EXPECT_EQ(c->Label4->pos() - c->Label2->pos(), QPoint(3, 3));
-        EXPECT_EQ(c->Label4->palette().color(QPalette::WindowText), QColor(Qt::white));
-        EXPECT_EQ(c->Label2->text(), c->Label4->text());
-        EXPECT_TRUE(c->Label2->text().contains(QStringLiteral("tarvo@example.org")));
-        EXPECT_EQ(c->Label2->text().count(QLatin1Char('\n')), 3);  // four lines
-        EXPECT_EQ(c->Image6->pixmap().size(), QSize(284, 80));
-        EXPECT_EQ(c->Image1->pixmap().size(), QSize(150, 179));
-        EXPECT_EQ(c->Image1->toolTip(), AuthorHint());
+        EXPECT_EQ(shadow->pos() - contact->pos(), QPoint(3, 3));
+        EXPECT_EQ(shadow->palette().color(QPalette::WindowText), QColor(Qt::white));
+        EXPECT_EQ(contact->text(), shadow->text());
+        EXPECT_TRUE(contact->text().contains(QStringLiteral("tarvo@example.org")));
+        EXPECT_EQ(contact->text().count(QLatin1Char('\n')), 3);  // four lines
+        EXPECT_EQ(Control<QLabel>(*window, "Image6")->pixmap().size(), QSize(284, 80));
+        EXPECT_EQ(author->pixmap().size(), QSize(150, 179));
+        EXPECT_EQ(author->toolTip(), AuthorHint());
     }
-    EXPECT_NE(about->Content.Bevel2, nullptr);
-    EXPECT_EQ(help->Content.Bevel2, nullptr);
+    EXPECT_NE(FindControl(*about, QStringLiteral("Bevel2")), nullptr);
+    EXPECT_EQ(FindControl(*help, QStringLiteral("Bevel2")), nullptr);
     // The help page's credits leave out the author's address and thank one more.
-    const QStringList aboutCredits = about->Content.Memo1->toPlainText().split(QLatin1Char('\n'));
-    const QStringList helpCredits = help->Content.Memo1->toPlainText().split(QLatin1Char('\n'));
+    const QStringList aboutCredits = Control<QPlainTextEdit>(*about, "Memo1")->toPlainText().split(QLatin1Char('\n'));
+    const QStringList helpCredits = Control<QPlainTextEdit>(*help, "Memo1")->toPlainText().split(QLatin1Char('\n'));
     EXPECT_EQ(aboutCredits.size(), 9);
     EXPECT_EQ(helpCredits.size(), 11);
     EXPECT_TRUE(aboutCredits.contains(QStringLiteral("  e-mail: tarvo@example.org")));
     EXPECT_FALSE(helpCredits.contains(QStringLiteral("  e-mail: tarvo@example.org")));
-    for (QLabel* picture : {help->Image3, help->Image4, help->Image5})
-        EXPECT_EQ(picture->pixmap().size(), QSize(172, 81)) << picture->objectName().toStdString();
+    for (const char* picture : {"Image3", "Image4", "Image5"})
+        EXPECT_EQ(Control<QLabel>(*help, picture)->pixmap().size(), QSize(172, 81)) << picture;
 }
 
 TEST_F(HelpAboutTest, TheLanguageLabelsBothWindows) {
     EXPECT_EQ(about->windowTitle(), QStringLiteral("About..."));
     EXPECT_EQ(help->windowTitle(), QStringLiteral("&Help"));
-    EXPECT_EQ(about->Content.VerLabel->text(), QStringLiteral("Version: 2.20.00"));
-    EXPECT_EQ(help->Content.VerLabel->text(), QStringLiteral("Version: 2.20.00"));
-    const QStringList tabs{help->PageControl1->tabText(0), help->PageControl1->tabText(1), help->PageControl1->tabText(2)};
+    EXPECT_EQ(Control<QLabel>(*about, "VerLabel")->text(), QStringLiteral("Version: 2.20.00"));
+    EXPECT_EQ(Control<QLabel>(*help, "VerLabel")->text(), QStringLiteral("Version: 2.20.00"));
+    const QTabWidget* pages = Control<QTabWidget>(*help, "PageControl1");
+    const QStringList tabs{pages->tabText(0), pages->tabText(1), pages->tabText(2)};
     EXPECT_EQ(tabs, (QStringList{"About...", "Simple commands", "Compound commands"}));
-    EXPECT_EQ(help->Label6->text(), QStringLiteral("One point on, with a line."));
-    EXPECT_EQ(help->Label10->text(), QStringLiteral("A quarter turn."));
+    EXPECT_EQ(Control<QLabel>(*help, "Label6")->text(), QStringLiteral("One point on, with a line."));
+    EXPECT_EQ(Control<QLabel>(*help, "Label10")->text(), QStringLiteral("A quarter turn."));
 
     // A language without the version word keeps only the suffix.
-    windows.MainForm->SelectLanguage1->actions()[1]->trigger();
-    EXPECT_EQ(about->Content.VerLabel->text(), QStringLiteral(": 2.20.00"));
-    EXPECT_EQ(help->Content.VerLabel->text(), QStringLiteral(": 2.20.00"));
-    EXPECT_EQ(about->SpeedButton1->text(), QStringLiteral("Bine"));
+    LanguageItems(*windows.main)[1]->trigger();
+    EXPECT_EQ(Control<QLabel>(*about, "VerLabel")->text(), QStringLiteral(": 2.20.00"));
+    EXPECT_EQ(Control<QLabel>(*help, "VerLabel")->text(), QStringLiteral(": 2.20.00"));
+    EXPECT_EQ(Control<QPushButton>(*about, "SpeedButton1")->text(), QStringLiteral("Bine"));
 }
 
 TEST_F(HelpAboutTest, TheCommandTitlesShowTheWholeKeywordBeyondTwentyCharacters) {
     WriteLanguageFile(dir.path() + QLatin1Char('/'), QStringLiteral("Romana.lng"),
                       "[Data]\r\nFStep=STEPSTEPSTEPSTEPSTEPSTEPS\r\nFJump=JUMPINGJUMPINGJUMPING22\r\n"
                       "FRotate=ROTATEROTATEROTATEROTATE\r\n");
-    windows.MainForm->SelectLanguage1->actions()[1]->trigger();
-    EXPECT_EQ(help->Label5->text(), QStringLiteral("STEPSTEPSTEPSTEPSTEPSTEPS"));
-    EXPECT_EQ(help->Label8->text(), QStringLiteral("JUMPINGJUMPINGJUMPING22"));
-    EXPECT_EQ(help->Label9->text(), QStringLiteral("ROTATEROTATEROTATEROTATE"));
+    LanguageItems(*windows.main)[1]->trigger();
+    EXPECT_EQ(Control<QLabel>(*help, "Label5")->text(), QStringLiteral("STEPSTEPSTEPSTEPSTEPSTEPS"));
+    EXPECT_EQ(Control<QLabel>(*help, "Label8")->text(), QStringLiteral("JUMPINGJUMPINGJUMPING22"));
+    EXPECT_EQ(Control<QLabel>(*help, "Label9")->text(), QStringLiteral("ROTATEROTATEROTATEROTATE"));
     EXPECT_EQ(session.vocabulary.Keyword(SlotStep), "STEPSTEPSTEPSTEPSTEP");
 }
 
 TEST_F(HelpAboutTest, TheHelpWindowOpensOnThePageLeftOpenLastTime) {
-    QAction* helpItem = windows.MainForm->MenuItem("Ajutor2");
+    QAction* helpItem = MenuItem(*windows.main, "Ajutor2");
     QList<int> pagesShown;
-    AnswerNextModal<THelpForm>([&](THelpForm* shown) {
-        pagesShown << shown->PageControl1->currentIndex();
-        shown->PageControl1->setCurrentIndex(1);
-        shown->SpeedButton1->click();
+    AnswerNextModal<HelpWindow>([&](HelpWindow* shown) {
+        pagesShown << Control<QTabWidget>(*shown, "PageControl1")->currentIndex();
+        Control<QTabWidget>(*shown, "PageControl1")->setCurrentIndex(1);
+        Control<QPushButton>(*shown, "SpeedButton1")->click();
     });
     helpItem->trigger();
     EXPECT_FALSE(help->isVisible());
-    AnswerNextModal<THelpForm>([&](THelpForm* shown) {
-        pagesShown << shown->PageControl1->currentIndex();
-        shown->SpeedButton1->click();
+    AnswerNextModal<HelpWindow>([&](HelpWindow* shown) {
+        pagesShown << Control<QTabWidget>(*shown, "PageControl1")->currentIndex();
+        Control<QPushButton>(*shown, "SpeedButton1")->click();
     });
     helpItem->trigger();
     EXPECT_EQ(pagesShown, (QList<int>{0, 1}));
@@ -132,11 +137,11 @@ TEST_F(HelpAboutTest, TheHelpWindowOpensOnThePageLeftOpenLastTime) {
 
 TEST_F(HelpAboutTest, TheAboutItemShowsTheAboutWindowUntilItsButtonCloses) {
     bool shown = false;
-    AnswerNextModal<TAboutBox>([&](TAboutBox* box) {
+    AnswerNextModal<AboutWindow>([&](AboutWindow* box) {
         shown = box == about;
-        box->SpeedButton1->click();
+        Control<QPushButton>(*box, "SpeedButton1")->click();
     });
-    windows.MainForm->MenuItem("Despre1")->trigger();
+    MenuItem(*windows.main, "Despre1")->trigger();
     EXPECT_TRUE(shown);
     EXPECT_FALSE(about->isVisible());
 }
@@ -144,9 +149,9 @@ TEST_F(HelpAboutTest, TheAboutItemShowsTheAboutWindowUntilItsButtonCloses) {
 TEST_F(HelpAboutTest, TheAuthorsPictureWritesToTheProject) {
     MailCatcher mail;
     QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &mail, "Open");
-    QTest::mouseClick(about->Content.Image1, Qt::LeftButton);
-    QTest::mouseClick(help->Content.Image1, Qt::LeftButton);
-    QTest::mouseClick(help->Content.Image1, Qt::RightButton);
+    QTest::mouseClick(Control(*about, "Image1"), Qt::LeftButton);
+    QTest::mouseClick(Control(*help, "Image1"), Qt::LeftButton);
+    QTest::mouseClick(Control(*help, "Image1"), Qt::RightButton);
     QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
     const QUrl link(QStringLiteral("mailto:tarvo@example.org"));
     EXPECT_EQ(mail.urls, (QList<QUrl>{link, link}));
@@ -158,17 +163,18 @@ TEST_F(HelpAboutTest, EveryShippedLanguageFillsTheHelpWindowAndLeavesPageThreeEm
     const std::string shipped = TARVO_SOURCE_DIR "/resources/";
     windows = {};
     Start(QString::fromLocal8Bit(shipped.c_str()));
-    const QList<QAction*> languages = windows.MainForm->SelectLanguage1->actions();
+    const QList<QAction*> languages = LanguageItems(*windows.main);
     ASSERT_GE(languages.size(), 5);
     for (QAction* language : languages) {
         language->trigger();
         const LanguageTexts texts = ReadLanguage(shipped, session.CurrentLanguage);
         const std::string name = language->text().toStdString();
-        EXPECT_TRUE(help->HelpMemo->toPlainText().isEmpty()) << name;
-        EXPECT_EQ(help->Label5->text(), FromBytes(texts[DataKey::FStep])) << name;
-        for (QLabel* text : {help->Label6, help->Label7, help->Label10}) EXPECT_FALSE(text->text().isEmpty()) << name;
-        EXPECT_TRUE(help->Content.VerLabel->text().endsWith(QStringLiteral(": 2.20.00"))) << name;
-        EXPECT_GT(help->Content.VerLabel->text().size(), 9) << name;
+        EXPECT_TRUE(Control<QPlainTextEdit>(*help, "HelpMemo")->toPlainText().isEmpty()) << name;
+        EXPECT_EQ(Control<QLabel>(*help, "Label5")->text(), FromBytes(texts[DataKey::FStep])) << name;
+        for (const char* text : {"Label6", "Label7", "Label10"})
+            EXPECT_FALSE(Control<QLabel>(*help, text)->text().isEmpty()) << name << " " << text;
+        EXPECT_TRUE(Control<QLabel>(*help, "VerLabel")->text().endsWith(QStringLiteral(": 2.20.00"))) << name;
+        EXPECT_GT(Control<QLabel>(*help, "VerLabel")->text().size(), 9) << name;
     }
 }
 

@@ -26,23 +26,23 @@ TEST_F(EditingTest, SimpleCommandsGoBetweenTheBracketsInOrder) {
 TEST_F(EditingTest, ShortcutsAndQuickButtonsInsertTheSameLines) {
     form->activateWindow();
     QApplication::setActiveWindow(form.get());
-    form->Memo1->setFocus();
-    QTest::keyClick(form->Memo1, Qt::Key_F1, Qt::ControlModifier);
-    QTest::keyClick(form->Memo1, Qt::Key_F2, Qt::ControlModifier);
-    QTest::keyClick(form->Memo1, Qt::Key_F3, Qt::ControlModifier);
-    form->SpeedButton3->click();
-    form->SpeedButton2->click();
-    form->SpeedButton1->click();
+    Editor()->setFocus();
+    QTest::keyClick(Editor(), Qt::Key_F1, Qt::ControlModifier);
+    QTest::keyClick(Editor(), Qt::Key_F2, Qt::ControlModifier);
+    QTest::keyClick(Editor(), Qt::Key_F3, Qt::ControlModifier);
+    Click("SpeedButton3");
+    Click("SpeedButton2");
+    Click("SpeedButton1");
     EXPECT_EQ(Lines(), (QStringList{"[", "", "STEP", "JUMP", "ROTATE", "ROTATE", "JUMP", "STEP", "", "]"}));
 
     // In manual mode the quick buttons move the actor and leave the program alone.
-    form->ToolButton5->click();
+    Click("ToolButton5");
     const QStringList program = Lines();
-    form->SpeedButton1->click();
+    Click("SpeedButton1");
     EXPECT_EQ(Lines(), program);
     EXPECT_EQ(session.field.GetWalker().X, 1);
-    form->ToolButton6->click();
-    form->SpeedButton2->click();
+    Click("ToolButton6");
+    Click("SpeedButton2");
     EXPECT_EQ(Lines().size(), program.size() + 1);
     EXPECT_EQ(session.field.GetWalker().X, 1);
 }
@@ -121,14 +121,14 @@ TEST_F(EditingTest, WhileAndIfElseTakeTheirConditionFromTheDialog) {
     pupil.PicksCondition(-1);  // closed at once: the first entry
     Trigger("CitConditie1");
     EXPECT_EQ(Lines(), (QStringList{"[", "", "WHILE EDGE", "", "END WHILE", "", "]"}));
-    EXPECT_EQ(condition->Label2->text(), QStringLiteral("WHILE"));
+    EXPECT_EQ(Control<QLabel>(*condition, "Label2")->text(), QStringLiteral("WHILE"));
 
     Trigger("ProgramNou1");
     pupil.PicksCondition(1);
     Trigger("DacaConditieAltfel1");
     // Four lines, the last one empty, and no closing line.
     EXPECT_EQ(Lines(), (QStringList{"[", "", "IF NOT EDGE THEN", "", "ELSE", "", "", "]"}));
-    EXPECT_EQ(condition->Label2->text(), QStringLiteral("IF"));
+    EXPECT_EQ(Control<QLabel>(*condition, "Label2")->text(), QStringLiteral("IF"));
     EXPECT_EQ(CaretBlock(), 6);
 }
 
@@ -159,15 +159,15 @@ TEST_F(EditingTest, ConditionDialogIsLaidOutAndLabelledByTheLanguage) {
     EXPECT_FALSE(flags & Qt::WindowSystemMenuHint);
     EXPECT_FALSE(flags & Qt::WindowCloseButtonHint);
     EXPECT_EQ(condition->windowTitle(), QStringLiteral("Choose a condition"));
-    EXPECT_EQ(condition->Label1->text(), QStringLiteral("Conditions:"));
-    EXPECT_EQ(condition->Button1->text(), FromBytes(ReadLanguage(appFolder.toStdString(), 0)[DataKey::OK]));
-    EXPECT_NE(condition->Button1->text(), QStringLiteral("O.k."));
-    EXPECT_EQ(condition->Label1->geometry(), QRect(0, 0, 217, 22));
-    EXPECT_EQ(condition->Label2->pos(), QPoint(0, 20));
-    EXPECT_EQ(condition->ComboBox1->geometry().topLeft(), QPoint(64, 20));
-    EXPECT_EQ(condition->ComboBox1->width(), 153);
-    EXPECT_EQ(condition->Button1->geometry(), QRect(0, 48, 221, 25));
-    EXPECT_FALSE(condition->Button1->isDefault());
+    EXPECT_EQ(Control<QLabel>(*condition, "Label1")->text(), QStringLiteral("Conditions:"));
+    EXPECT_EQ(Control<QPushButton>(*condition, "Button1")->text(), FromBytes(ReadLanguage(appFolder.toStdString(), 0)[DataKey::OK]));
+    EXPECT_NE(Control<QPushButton>(*condition, "Button1")->text(), QStringLiteral("O.k."));
+    EXPECT_EQ(Control<QLabel>(*condition, "Label1")->geometry(), QRect(0, 0, 217, 22));
+    EXPECT_EQ(Control<QLabel>(*condition, "Label2")->pos(), QPoint(0, 20));
+    EXPECT_EQ(Control<QComboBox>(*condition, "ComboBox1")->geometry().topLeft(), QPoint(64, 20));
+    EXPECT_EQ(Control<QComboBox>(*condition, "ComboBox1")->width(), 153);
+    EXPECT_EQ(Control<QPushButton>(*condition, "Button1")->geometry(), QRect(0, 48, 221, 25));
+    EXPECT_FALSE(Control<QPushButton>(*condition, "Button1")->isDefault());
 }
 
 TEST_F(EditingTest, EachListItemIsHandedBackExactly) {
@@ -175,41 +175,41 @@ TEST_F(EditingTest, EachListItemIsHandedBackExactly) {
     for (int i = 0; i < 4; ++i) {
         Trigger("ProgramNou1");
         pupil.Then([&entries, i](QWidget* window) {
-            auto* dialog = qobject_cast<TConditionForm*>(window);
+            auto* dialog = qobject_cast<ConditionDialog*>(window);
             ASSERT_NE(dialog, nullptr);
             QStringList items;
-            for (int j = 0; j < dialog->ComboBox1->count(); ++j) items << dialog->ComboBox1->itemText(j);
+            for (int j = 0; j < Control<QComboBox>(*dialog, "ComboBox1")->count(); ++j) items << Control<QComboBox>(*dialog, "ComboBox1")->itemText(j);
             EXPECT_EQ(items, entries);
             // Every showing starts on the first entry, whatever was chosen before.
-            EXPECT_EQ(dialog->ComboBox1->currentText(), entries[0]);
-            dialog->ComboBox1->setCurrentIndex(i);
-            dialog->Button1->click();
+            EXPECT_EQ(Control<QComboBox>(*dialog, "ComboBox1")->currentText(), entries[0]);
+            Control<QComboBox>(*dialog, "ComboBox1")->setCurrentIndex(i);
+            Control<QPushButton>(*dialog, "Button1")->click();
         });
         Trigger("CitConditie1");
-        EXPECT_EQ(condition->ConditionText, entries[i]);
+        EXPECT_EQ(condition->Condition(), entries[i]);
         EXPECT_EQ(Lines()[2], QStringLiteral("WHILE ") + entries[i]);
     }
 }
 
 TEST_F(EditingTest, TypingAnythingButAnEntryGivesTheFirstEntry) {
     pupil.Then([](QWidget* window) {
-        auto* dialog = qobject_cast<TConditionForm*>(window);
+        auto* dialog = qobject_cast<ConditionDialog*>(window);
         ASSERT_NE(dialog, nullptr);
-        dialog->ComboBox1->setCurrentIndex(2);
-        QTest::keyClicks(dialog->ComboBox1->lineEdit(), QStringLiteral("S"));
-        EXPECT_EQ(dialog->ComboBox1->currentText(), QStringLiteral("EDGE"));
-        dialog->ComboBox1->lineEdit()->setText(QStringLiteral("not line"));  // case counts
-        EXPECT_EQ(dialog->ComboBox1->currentText(), QStringLiteral("EDGE"));
-        dialog->ComboBox1->lineEdit()->setText(QStringLiteral("LINE"));
-        EXPECT_EQ(dialog->ComboBox1->currentText(), QStringLiteral("LINE"));
+        Control<QComboBox>(*dialog, "ComboBox1")->setCurrentIndex(2);
+        QTest::keyClicks(Control<QComboBox>(*dialog, "ComboBox1")->lineEdit(), QStringLiteral("S"));
+        EXPECT_EQ(Control<QComboBox>(*dialog, "ComboBox1")->currentText(), QStringLiteral("EDGE"));
+        Control<QComboBox>(*dialog, "ComboBox1")->lineEdit()->setText(QStringLiteral("not line"));  // case counts
+        EXPECT_EQ(Control<QComboBox>(*dialog, "ComboBox1")->currentText(), QStringLiteral("EDGE"));
+        Control<QComboBox>(*dialog, "ComboBox1")->lineEdit()->setText(QStringLiteral("LINE"));
+        EXPECT_EQ(Control<QComboBox>(*dialog, "ComboBox1")->currentText(), QStringLiteral("LINE"));
         // Escape does not close it: only its button does.
         QTest::keyClick(dialog, Qt::Key_Escape);
         EXPECT_TRUE(dialog->isVisible());
-        dialog->Button1->click();
+        Control<QPushButton>(*dialog, "Button1")->click();
     });
     Trigger("CitConditie1");
     EXPECT_EQ(Lines()[2], QStringLiteral("WHILE LINE"));
-    EXPECT_EQ(condition->ComboBox1->count(), 4);
+    EXPECT_EQ(Control<QComboBox>(*condition, "ComboBox1")->count(), 4);
 }
 
 TEST_F(EditingTest, LabelShowsTheBlockKeywordCutToTenCharacters) {
@@ -222,31 +222,38 @@ TEST_F(EditingTest, LabelShowsTheBlockKeywordCutToTenCharacters) {
     session.vocabulary.SetKeywordTexts(words);
     pupil.PicksCondition(1);
     Trigger("CitConditie1");
-    EXPECT_EQ(condition->Label2->text(), QStringLiteral("ATATACITTI"));
+    EXPECT_EQ(Control<QLabel>(*condition, "Label2")->text(), QStringLiteral("ATATACITTI"));
     // A missing condition key leaves an empty entry, or the negation word and a blank.
-    EXPECT_EQ(condition->ConditionText, QStringLiteral("NU "));
+    EXPECT_EQ(condition->Condition(), QStringLiteral("NU "));
     EXPECT_EQ(Lines()[2], QStringLiteral("ATATACITTIMP NU "));
     Trigger("ProgramNou1");
     pupil.PicksCondition(3);
     Trigger("DacaConditieAltfel1");
-    EXPECT_EQ(condition->Label2->text(), QStringLiteral("DACA"));
+    EXPECT_EQ(Control<QLabel>(*condition, "Label2")->text(), QStringLiteral("DACA"));
     EXPECT_EQ(Lines()[2], QStringLiteral("DACA NU LINIE ATUNCI"));
 }
 
 // Start-up makes the dialog, hands it to the main window and labels it with the language.
-TEST(ConditionFormStartup, IsCreatedAtStartAndLabelled) {
+TEST(ConditionDialogStartup, IsCreatedAtStartAndLabelled) {
     QTemporaryDir dir;
     StartupOptions options;
     options.pause = [](int) {};
     options.appFolder = WriteLanguageFolder(dir);
     Session session;
     const TarvoWindows windows = StartTarvo(session, options);
-    auto* dialog = qobject_cast<TConditionForm*>(windows.ConditionForm.get());
+    auto* dialog = qobject_cast<ConditionDialog*>(windows.condition.get());
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(windows.MainForm->Windows.condition, dialog);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Choose a condition"));
-    EXPECT_TRUE(dialog->ConditionText.isEmpty());
+    EXPECT_TRUE(dialog->Condition().isEmpty());
     EXPECT_FALSE(dialog->isVisible());
+    // It is the dialog the main window opens for a while block.
+    QWidget* shown = nullptr;
+    AnswerNextModal<ConditionDialog>([&shown](ConditionDialog* opened) {
+        shown = opened;
+        Control<QPushButton>(*opened, "Button1")->click();
+    });
+    MenuItem(*windows.main, "CitConditie1")->trigger();
+    EXPECT_EQ(shown, dialog);
 }
 
 }  // namespace
@@ -263,7 +270,7 @@ TEST_F(EditingTest, ATemplateIsOneUndoStep) {
     pupil.Types(QStringLiteral("Square"));
     Trigger("ProceduraNume1");
     const QStringList all = Lines();
-    QPlainTextEdit* editor = form->Memo1;
+    QPlainTextEdit* editor = Editor();
     editor->setFocus();
     QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Lines(), (QStringList{"[", "", "REPEAT 3 TIMES", "", "END REPEAT", "", "]"}));

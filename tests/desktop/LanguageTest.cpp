@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "desktop/app/Startup.h"
 #include "tests/desktop/GuiFixture.h"
 
 namespace tarvo::testing {
@@ -16,10 +17,10 @@ struct Text {
     QString expected;
 };
 
-QString CaptionOrHint(const TMainForm& form, const char* name) {
-    if (QAction* item = form.MenuItem(name)) return item->text();
-    auto* button = form.findChild<QToolButton*>(QString::fromLatin1(name));
-    if (!button) return QStringLiteral("<missing>");
+QString CaptionOrHint(const QWidget& form, const char* name) {
+    if (auto* item = qobject_cast<QAction*>(FindControl(form, QString::fromLatin1(name)))) return item->text();
+    if (auto* menu = qobject_cast<QMenu*>(FindControl(form, QString::fromLatin1(name)))) return menu->title();
+    auto* button = Control<QToolButton>(form, name);
     return button->objectName().startsWith(QLatin1String("ToolButton")) ? button->toolTip() : button->text();
 }
 
@@ -35,10 +36,11 @@ TEST_F(MainWindowTest, ALanguageLabelsTheWindowsAndFillsTheVocabulary) {
     };
     for (const Text& t : texts) EXPECT_EQ(CaptionOrHint(*form, t.object), t.expected) << t.object;
     EXPECT_EQ(config->windowTitle(), QStringLiteral("Speed..."));
-    EXPECT_EQ(config->Label1->text(), QStringLiteral("Choose the speed:"));
-    EXPECT_EQ(config->Button2->text(), QStringLiteral("OK"));  // the one key OK, also spelt Ok
-    EXPECT_EQ(config->Button1->text(), QStringLiteral("Cancel"));
-    EXPECT_EQ(form->MainTitle, QStringLiteral("Tarvo ver. 2.20.00"));
+    EXPECT_EQ(Control<QLabel>(*config, "Label1")->text(), QStringLiteral("Choose the speed:"));
+    EXPECT_EQ(Control<QPushButton>(*config, "Button2")->text(), QStringLiteral("OK"));  // the one key OK, also spelt Ok
+    EXPECT_EQ(Control<QPushButton>(*config, "Button1")->text(), QStringLiteral("Cancel"));
+    Activate(*form);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Tarvo ver. 2.20.00  [Tarv0001.trv]"));
     EXPECT_EQ(session.vocabulary.Keyword(SlotStep), "STEP");
     EXPECT_EQ(session.vocabulary.EndWord(EndRepeat), "REPEAT");
     EXPECT_EQ(session.messages.Msg(5), "The program is correct.");
@@ -46,11 +48,11 @@ TEST_F(MainWindowTest, ALanguageLabelsTheWindowsAndFillsTheVocabulary) {
 
 TEST_F(MainWindowTest, ChoosingALanguageSwitchesTextsAndVocabularyAtOnce) {
     Type({"[", "STEP", "]"});
-    form->SelectLanguage1->actions()[1]->trigger();
+    LanguageItems(*form)[1]->trigger();
     EXPECT_EQ(session.CurrentLanguage, 1);
     // The title holds no file name until the window is next activated.
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Tarvo RO ver. 2.20.00"));
-    form->FormActivate();
+    Activate(*form);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Tarvo RO ver. 2.20.00  [Tarv0001.trv]"));
 
     const Text texts[] = {
@@ -60,18 +62,18 @@ TEST_F(MainWindowTest, ChoosingALanguageSwitchesTextsAndVocabularyAtOnce) {
     };
     for (const Text& t : texts) EXPECT_EQ(CaptionOrHint(*form, t.object), t.expected) << t.object;
     // "OK" and "Ok" are one key: the speed dialog's apply button takes the OK text.
-    EXPECT_EQ(config->Button2->text(), QStringLiteral("Bine"));
-    EXPECT_EQ(config->Button1->text(), QString());
+    EXPECT_EQ(Control<QPushButton>(*config, "Button2")->text(), QStringLiteral("Bine"));
+    EXPECT_EQ(Control<QPushButton>(*config, "Button1")->text(), QString());
 
     // The program already typed is not translated; the new vocabulary governs the next run.
-    EXPECT_EQ(form->Memo1->toPlainText(), QStringLiteral("[\nSTEP\n]"));
+    EXPECT_EQ(Editor()->toPlainText(), QStringLiteral("[\nSTEP\n]"));
     EXPECT_EQ(Run({"[", "STEP", "]"}), QStringList{""});  // no keyword now: rejected, and Msg3 is empty
     EXPECT_EQ(session.field.GetWalker().X, 0);
     EXPECT_EQ(Run({"[", "PAS", "ROTIRE", "]"}), QStringList{"Gata."});
     EXPECT_EQ(session.field.GetWalker().X, 1);
     EXPECT_EQ(session.field.GetWalker().Heading, South);
 
-    form->SelectLanguage1->actions()[0]->trigger();
+    LanguageItems(*form)[0]->trigger();
     EXPECT_EQ(CaptionOrHint(*form, "Cut1"), QStringLiteral("Cut"));
     EXPECT_EQ(session.vocabulary.Keyword(SlotStep), "STEP");
 }
@@ -84,12 +86,42 @@ TEST_F(MainWindowTest, AWindowAddedLaterIsLabelledThroughTheSameTable) {
     close->setObjectName(QStringLiteral("SpeedButton1"));
     auto* version = new QLabel(about);
     version->setObjectName(QStringLiteral("VerLabel"));
-    form->Windows.about = about;
+    dialogs.about = about;
+    form->UseDialogs(dialogs);
     form->ApplyLanguage(0);
     EXPECT_EQ(about->windowTitle(), QStringLiteral("About..."));
     EXPECT_EQ(close->text(), QStringLiteral("OK"));
     EXPECT_EQ(version->text(), QStringLiteral("Version: 2.20.00"));
-    EXPECT_EQ(form->SpeedButton1->text(), QStringLiteral("&Step"));
+    EXPECT_EQ(Control<QToolButton>(*form, "SpeedButton1")->text(), QStringLiteral("&Step"));
+}
+
+// Every row of the language table finds a control that can show its text, in the windows as
+// start-up makes them.
+TEST(LanguageTable, EveryRowFindsItsControl) {
+    QTemporaryDir dir;
+    StartupOptions options;
+    options.appFolder = WriteLanguageFolder(dir);
+    options.pause = [](int) {};
+    Session session;
+    const TarvoWindows windows = StartTarvo(session, options);
+    LanguageWindows all;
+    all.main = windows.main.get();
+    all.speed = windows.speed.get();
+    all.condition = windows.condition.get();
+    all.about = windows.about.get();
+    all.help = windows.help.get();
+    EXPECT_EQ(UnresolvedLanguageRows(all), std::vector<std::string>{});
+
+    // A window without the named controls has its rows reported; its title row still resolves.
+    QDialog bare;
+    all.about = &bare;
+    EXPECT_EQ(UnresolvedLanguageRows(all), (std::vector<std::string>{"about/VerLabel", "about/SpeedButton1"}));
+    // So has a control that cannot show a caption.
+    auto* notAButton = new QWidget(windows.help.get());
+    Control(*windows.help, "SpeedButton1")->setObjectName(QStringLiteral("Renamed"));
+    notAButton->setObjectName(QStringLiteral("SpeedButton1"));
+    all.about = windows.about.get();
+    EXPECT_EQ(UnresolvedLanguageRows(all), std::vector<std::string>{"help/SpeedButton1"});
 }
 
 TEST_F(MainWindowTest, AnUnlistedLanguageEmptiesEveryTextButTheSuffixes) {
@@ -105,7 +137,9 @@ TEST_F(MainWindowTest, ALongTitleReachesTheWindowWholeAndIsKeptCut) {
     WriteLanguageFile(appFolder, QStringLiteral("English.lng"), "[Data]\r\nMainTitle=" + title + "\r\n");
     form->ApplyLanguage(0);
     EXPECT_EQ(form->windowTitle().size(), 263);
-    EXPECT_EQ(form->MainTitle, QString::fromLatin1(title + " ver."));
+    // Kept cut to 255 characters, so that the next title has no room for the file name.
+    Activate(*form);
+    EXPECT_EQ(form->windowTitle(), QString::fromLatin1(title + " ver."));
 }
 
 }  // namespace

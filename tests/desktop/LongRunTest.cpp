@@ -2,6 +2,7 @@
 // (timers fire, paints arrive, the close question can be asked and answered), and Stop ends
 // the run within one command, also a loop whose passes carry out nothing.
 #include <functional>
+#include <ostream>
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -14,7 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/desktop/GuiSupport.h"
-#include "desktop/editor/MainForm.h"
+#include "desktop/app/MainWindow.h"
 #include "core/language/Session.h"
 #include "core/language/Vocabulary.h"
 
@@ -41,17 +42,23 @@ class LongRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        form = std::make_unique<TMainForm>(session, true, WriteLanguageFolder(dir));
+        Build(WriteLanguageFolder(dir));
+        session.run.Speed = 20;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [this] { AnswerBox(); });
+        poll.start();
+    }
+
+    // The window over the languages of the program's folder, language 0 applied.
+    void Build(const QString& appFolder) {
+        form.reset();
+        form = std::make_unique<MainWindow>(session, appFolder);
         form->ApplyLanguage(0);
         form->UsePauseClock([this](int) {
             ++commands;
             if (onCommand) onCommand();
         });
         form->show();
-        session.run.Speed = 20;
-        poll.setInterval(5);
-        QObject::connect(&poll, &QTimer::timeout, [this] { AnswerBox(); });
-        poll.start();
     }
 
     void AnswerBox() {
@@ -63,14 +70,16 @@ protected:
         (button ? button : box->button(QMessageBox::Ok))->click();
     }
 
-    void Type(const QStringList& lines) { form->Memo1->setPlainText(lines.join(QLatin1Char('\n'))); }
+    QPlainTextEdit* Editor() const { return Control<QPlainTextEdit>(*form, "Memo1"); }
+    void Type(const QStringList& lines) { Editor()->setPlainText(lines.join(QLatin1Char('\n'))); }
+    void Stop() { Control<QToolButton>(*form, "ToolButton3")->click(); }
 
     // Runs the program in the editor; returns when the run is over.
-    void Execute() { form->ToolButton1->click(); }
+    void Execute() { Control<QToolButton>(*form, "ToolButton1")->click(); }
 
     QTemporaryDir dir;
     Session session;
-    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<MainWindow> form;
     QTimer poll;
     QStringList boxes;
     // The pause of a command comes after the events let in behind it: a Stop given in those
@@ -86,15 +95,15 @@ const QStringList kTurning{"[", "REPEAT 65535 TIMES", "ROTATE", "ROTATE", "ROTAT
 
 TEST_F(LongRunTest, TheWindowStaysLiveAndStopEndsTheRunWithinOneCommand) {
     Type(kTurning);
-    PaintCounter editorPaints(form->Memo1->viewport());
-    PaintCounter spritePaints(form->FieldView().Image2());
+    PaintCounter editorPaints(Editor()->viewport());
+    PaintCounter spritePaints(Control(*form, "Image2"));
     // A timer of the window's own, which also asks for an ordinary (not forced) paint.
     int ticks = 0;
     QTimer ticker;
     ticker.setInterval(10);
     QObject::connect(&ticker, &QTimer::timeout, [&] {
         ++ticks;
-        form->Memo1->viewport()->update();
+        Editor()->viewport()->update();
     });
     ticker.start();
 
@@ -103,7 +112,7 @@ TEST_F(LongRunTest, TheWindowStaysLiveAndStopEndsTheRunWithinOneCommand) {
     QTimer::singleShot(200, form.get(), [&] {
         atStop = commands;
         headingAtStop = session.field.GetWalker().Heading;
-        form->ToolButton3->click();
+        Stop();
     });
     Execute();
     ticker.stop();
@@ -144,12 +153,15 @@ struct EmptyLoop {
     QStringList program;
 };
 
+void PrintTo(const EmptyLoop& loop, std::ostream* out) {
+    *out << loop.language << " language: " << loop.program.join(QStringLiteral(" | ")).toStdString();
+}
+
 class EmptyLoopTest : public LongRunTest, public ::testing::WithParamInterface<EmptyLoop> {};
 
 TEST_P(EmptyLoopTest, IsEndedByStop) {
     if (QString::fromLatin1(GetParam().language) == QLatin1String("shipped")) {
-        form->AppFolder = QStringLiteral(TARVO_BIN_DIR "/");
-        form->ApplyLanguage(0);
+        Build(QStringLiteral(TARVO_BIN_DIR "/"));
         ASSERT_EQ(session.vocabulary.Keyword(SlotWhile), "CIT");
     }
     Type(GetParam().program);
@@ -159,7 +171,7 @@ TEST_P(EmptyLoopTest, IsEndedByStop) {
     ticker.setInterval(10);
     QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
     ticker.start();
-    QTimer::singleShot(150, form.get(), [&] { form->ToolButton3->click(); });
+    QTimer::singleShot(150, form.get(), [&] { Stop(); });
     Execute();
     EXPECT_GE(ticks, 5);
     EXPECT_EQ(commands, 1);  // the while's own pause, once it has ended

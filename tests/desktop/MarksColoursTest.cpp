@@ -46,7 +46,7 @@ QString Line(std::initializer_list<std::string> words) {
 class ColoursTest : public MainWindowTest {
 protected:
     bool LooksLike(int line, int column, std::optional<WordKind> kind) const {
-        return Looks(*form->Memo1, line, column, kind);
+        return Looks(*Editor(), line, column, kind);
     }
 };
 
@@ -70,14 +70,14 @@ TEST(ShippedLanguageColours, EachLanguageColoursItsOwnWords) {
     ASSERT_EQ(count, 5);
     Session session;
     BoxRecorder boxes;
-    TMainForm form(session, true, appFolder);
+    MainWindow form(session, appFolder);
     for (int n = 0; n < count; ++n) {
         form.ApplyLanguage(n);
         const Vocabulary& v = session.vocabulary;
         SCOPED_TRACE("language " + std::to_string(n));
         const std::string repeat = v.Keyword(SlotRepeat) + " 3 ";
         const std::string whileWord = v.Keyword(SlotWhile) + " ";
-        form.Memo1->setPlainText(QStringList{
+        Control<QPlainTextEdit>(form, "Memo1")->setPlainText(QStringList{
             Line({v.Keyword(SlotRepeat), "3", v.Keyword(SlotTimes)}),                      // 0
             Line({v.Keyword(SlotWhile), v.Negation(), v.Condition(1)}),                    // 1
             Line({v.Keyword(SlotEnd), v.EndWord(EndCycle)}),                               // 2
@@ -88,7 +88,7 @@ TEST(ShippedLanguageColours, EachLanguageColoursItsOwnWords) {
             Line({"*"}),                                                                   // 7
             Line({v.Keyword(SlotStep), v.Keyword(SlotStep)}),                              // 8
         }.join(QLatin1Char('\n')));
-        const QPlainTextEdit& editor = *form.Memo1;
+        const QPlainTextEdit& editor = *Control<QPlainTextEdit>(form, "Memo1");
         EXPECT_TRUE(Looks(editor, 0, 0, WordKind::Keyword));
         EXPECT_TRUE(Looks(editor, 0, static_cast<int>(repeat.size()) - 2, WordKind::Count));
         EXPECT_TRUE(Looks(editor, 0, static_cast<int>(repeat.size()), WordKind::Keyword));
@@ -113,13 +113,13 @@ TEST_F(ColoursTest, ALanguageSwitchRecoloursAtOnce) {
     EXPECT_TRUE(LooksLike(1, 0, WordKind::Keyword));
     EXPECT_TRUE(LooksLike(2, 0, std::nullopt));
     EXPECT_TRUE(LooksLike(3, 0, std::nullopt));
-    form->SelectLanguage1->actions()[1]->trigger();  // the test Romana: PAS, ROTIRE
+    LanguageItems(*form)[1]->trigger();  // the test Romana: PAS, ROTIRE
     EXPECT_TRUE(LooksLike(1, 0, std::nullopt));
     EXPECT_TRUE(LooksLike(2, 0, WordKind::Keyword));
     EXPECT_TRUE(LooksLike(3, 0, WordKind::Keyword));  // compared upper-cased, as the checker does
     EXPECT_TRUE(LooksLike(4, 0, WordKind::Bracket));
-    EXPECT_EQ(form->Memo1->toPlainText(), QStringLiteral("[\nSTEP\nPAS\nrotire\n]"));
-    form->SelectLanguage1->actions()[0]->trigger();
+    EXPECT_EQ(Editor()->toPlainText(), QStringLiteral("[\nSTEP\nPAS\nrotire\n]"));
+    LanguageItems(*form)[0]->trigger();
     EXPECT_TRUE(LooksLike(1, 0, WordKind::Keyword));
     EXPECT_TRUE(LooksLike(2, 0, std::nullopt));
 }
@@ -129,12 +129,12 @@ TEST_F(ColoursTest, ALanguageSwitchRecoloursAtOnce) {
 TEST_F(ColoursTest, EditsRecolourTheLinesTheyChange) {
     Type({"[", "STEP", "JUMP", "*", "ROTATE", "]"});
     EXPECT_TRUE(LooksLike(4, 0, WordKind::CommentBlock));
-    QTextCursor cursor(form->Memo1->document()->findBlockByNumber(3));
+    QTextCursor cursor(Editor()->document()->findBlockByNumber(3));
     cursor.insertText(QStringLiteral("// "));
     EXPECT_TRUE(LooksLike(3, 0, WordKind::Comment));
     EXPECT_TRUE(LooksLike(4, 0, WordKind::Keyword));
     EXPECT_TRUE(LooksLike(5, 0, WordKind::Bracket));
-    cursor = QTextCursor(form->Memo1->document()->findBlockByNumber(1));
+    cursor = QTextCursor(Editor()->document()->findBlockByNumber(1));
     cursor.insertText(QStringLiteral("*"));
     EXPECT_TRUE(LooksLike(1, 0, WordKind::SkipToggle));
     EXPECT_TRUE(LooksLike(2, 0, WordKind::CommentBlock));

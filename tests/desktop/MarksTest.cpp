@@ -21,7 +21,7 @@ protected:
     // Pauses cost no time: each one only notes what the editor showed.
     void UseTestClock(std::function<void(const Pause&)> also = nullptr) {
         form->UsePauseClock([this, also](int ms) {
-            pauses.push_back({ms, form->Marks().RunningLine()});
+            pauses.push_back({ms, MarkedLine(LineMarks::RunningColour)});
             if (also) also(pauses.back());
         });
     }
@@ -35,13 +35,20 @@ protected:
     // The lines behind bands of the colour, as the editor holds them.
     std::vector<int> Bands(const QColor& colour) const {
         std::set<int> lines;
-        for (const QTextEdit::ExtraSelection& band : form->Memo1->extraSelections())
+        for (const QTextEdit::ExtraSelection& band : Editor()->extraSelections())
             if (band.format.background().color() == colour)
-                lines.insert(form->Memo1->document()->findBlock(band.cursor.selectionStart()).blockNumber());
+                lines.insert(Editor()->document()->findBlock(band.cursor.selectionStart()).blockNumber());
         return std::vector<int>(lines.begin(), lines.end());
     }
 
-    int CaretBlock() const { return form->Memo1->textCursor().blockNumber(); }
+    // The one line marked in the colour; -1 when none is.
+    int MarkedLine(const QColor& colour) const {
+        const std::vector<int> lines = Bands(colour);
+        EXPECT_LE(lines.size(), 1u);
+        return lines.empty() ? -1 : lines.front();
+    }
+
+    int CaretBlock() const { return Editor()->textCursor().blockNumber(); }
 
     std::vector<Pause> pauses;
 };
@@ -60,20 +67,20 @@ const QStringList kProgram{
 
 TEST_F(MarksTest, TheRunningLineFollowsEachCommandIntoBodiesAndProcedures) {
     Type(kProgram);
-    QTextCursor caret = form->Memo1->textCursor();
+    QTextCursor caret = Editor()->textCursor();
     caret.setPosition(3);
-    form->Memo1->setTextCursor(caret);
+    Editor()->setTextCursor(caret);
     session.run.Speed = 10;  // 150 ms after each command
     QRgb bandPixel = 0;
     UseTestClock([&](const Pause& pause) {
         if (pauses.size() > 1) return;
         EXPECT_EQ(Bands(LineMarks::RunningColour), std::vector<int>{pause.running});
         // Painted behind the line, far right of its text.
-        const QRect line = form->Memo1->cursorRect(QTextCursor(form->Memo1->document()->findBlockByNumber(4)));
-        const QImage shown = form->Memo1->viewport()->grab().toImage();
+        const QRect line = Editor()->cursorRect(QTextCursor(Editor()->document()->findBlockByNumber(4)));
+        const QImage shown = Editor()->viewport()->grab().toImage();
         bandPixel = shown.pixel(shown.width() * 3 / 4, line.center().y());
     });
-    form->ToolButton1->click();
+    Click("ToolButton1");
 
     EXPECT_EQ(boxes.Texts(), QStringList{"Program finished."});
     // The repeat and the call pause when their bodies are done, with the body's last line shown.
@@ -81,11 +88,11 @@ TEST_F(MarksTest, TheRunningLineFollowsEachCommandIntoBodiesAndProcedures) {
     for (const Pause& pause : pauses) EXPECT_EQ(pause.ms, 150);
     EXPECT_EQ(bandPixel, LineMarks::RunningColour.rgb());
     // Gone when the run ends; the text and the caret were never touched.
-    EXPECT_EQ(form->Marks().RunningLine(), -1);
-    EXPECT_TRUE(form->Memo1->extraSelections().isEmpty());
-    EXPECT_EQ(form->Memo1->toPlainText(), kProgram.join(QLatin1Char('\n')));
-    EXPECT_EQ(form->Memo1->textCursor().position(), 3);
-    EXPECT_FALSE(form->Memo1->textCursor().hasSelection());
+    EXPECT_EQ(MarkedLine(LineMarks::RunningColour), -1);
+    EXPECT_TRUE(Editor()->extraSelections().isEmpty());
+    EXPECT_EQ(Editor()->toPlainText(), kProgram.join(QLatin1Char('\n')));
+    EXPECT_EQ(Editor()->textCursor().position(), 3);
+    EXPECT_FALSE(Editor()->textCursor().hasSelection());
 }
 
 // At the highest speed the run goes on without pauses and nothing is marked; the speed is
@@ -97,10 +104,10 @@ TEST_F(MarksTest, TheRunningLineFollowsTheSpeedAsItChanges) {
         if (pauses.size() == 2) session.run.Speed = 20;
         if (pauses.size() == 3) session.run.Speed = 18;
     });
-    form->ToolButton1->click();
+    Click("ToolButton1");
     EXPECT_EQ(RunningLines(), (std::vector<int>{1, 2, -1, 4}));
     EXPECT_EQ(pauses[2].ms, 0);
-    EXPECT_TRUE(form->Memo1->extraSelections().isEmpty());
+    EXPECT_TRUE(Editor()->extraSelections().isEmpty());
 }
 
 // Where a rejected program shows its fault: the line the check could not read, the surplus
@@ -119,43 +126,43 @@ TEST_F(MarksTest, ARejectedProgramMarksTheFaultAndPutsTheCaretThere) {
         {"no [", {"STEP", "]"}, 0},
     };
     for (const Case& c : cases) {
-        for (QToolButton* command : {form->ToolButton2, form->ToolButton1}) {
+        for (const char* command : {"ToolButton2", "ToolButton1"}) {
             Type(c.program);
             boxes.Clear();
-            command->click();
+            Click(command);
             EXPECT_EQ(boxes.Texts(), QStringList{"The program has errors."}) << c.what;
-            EXPECT_EQ(form->Marks().FailingLine(), c.line) << c.what;
+            EXPECT_EQ(MarkedLine(LineMarks::FailingColour), c.line) << c.what;
             EXPECT_EQ(Bands(LineMarks::FailingColour), std::vector<int>{c.line}) << c.what;
             EXPECT_EQ(CaretBlock(), c.line) << c.what;
-            EXPECT_EQ(form->Memo1->textCursor().positionInBlock(), 0) << c.what;
+            EXPECT_EQ(Editor()->textCursor().positionInBlock(), 0) << c.what;
         }
     }
 }
 
 TEST_F(MarksTest, TheFailingMarkStaysUntilTheNextEditOrRun) {
     Type({"[", "FOO", "]"});
-    form->ToolButton2->click();
-    ASSERT_EQ(form->Marks().FailingLine(), 1);
+    Click("ToolButton2");
+    ASSERT_EQ(MarkedLine(LineMarks::FailingColour), 1);
     // Neither a new language (the words are coloured anew) nor the caret counts as an edit.
     form->ApplyLanguage(1);
     form->ApplyLanguage(0);
-    form->Memo1->moveCursor(QTextCursor::End);
+    Editor()->moveCursor(QTextCursor::End);
     EXPECT_EQ(Bands(LineMarks::FailingColour), std::vector<int>{1});
-    form->Memo1->setFocus();
-    QTest::keyClick(form->Memo1, Qt::Key_A);
-    EXPECT_EQ(form->Marks().FailingLine(), -1);
-    EXPECT_TRUE(form->Memo1->extraSelections().isEmpty());
+    Editor()->setFocus();
+    QTest::keyClick(Editor(), Qt::Key_A);
+    EXPECT_EQ(MarkedLine(LineMarks::FailingColour), -1);
+    EXPECT_TRUE(Editor()->extraSelections().isEmpty());
 
     // A correct check clears it as well, and a run clears it before it starts.
     Type({"[", "FOO", "]"});
-    form->ToolButton2->click();
+    Click("ToolButton2");
     Type({"[", "JUMP", "]"});
-    form->ToolButton2->click();
-    EXPECT_EQ(form->Marks().FailingLine(), -1);
-    form->ToolButton2->click();
+    Click("ToolButton2");
+    EXPECT_EQ(MarkedLine(LineMarks::FailingColour), -1);
+    Click("ToolButton2");
     Type({"[", "JUMP", "]"});
-    form->ToolButton1->click();
-    EXPECT_EQ(form->Marks().FailingLine(), -1);
+    Click("ToolButton1");
+    EXPECT_EQ(MarkedLine(LineMarks::FailingColour), -1);
 }
 
 // A crash is caused by the command carried out last, an error by the line it names; also
@@ -178,10 +185,10 @@ TEST_F(MarksTest, ACrashOrARunErrorMarksTheLineThatCausedIt) {
         {"no closing line", {"[", "JUMP", "REPEAT 2", "STEP", "]"}, 2, "List index out of bounds (5)"},
     };
     for (const Case& c : cases) {
-        form->FereastraNoua1Click();
+        Trigger("FereastraNoua1");
         const QStringList shown = Run(c.program);
         EXPECT_EQ(shown, QStringList{c.box}) << c.what;
-        EXPECT_EQ(form->Marks().FailingLine(), c.line) << c.what;
+        EXPECT_EQ(MarkedLine(LineMarks::FailingColour), c.line) << c.what;
         EXPECT_EQ(Bands(LineMarks::FailingColour), std::vector<int>{c.line}) << c.what;
         EXPECT_EQ(Bands(LineMarks::RunningColour), std::vector<int>{}) << c.what;
         EXPECT_EQ(CaretBlock(), c.line) << c.what;
@@ -191,27 +198,27 @@ TEST_F(MarksTest, ACrashOrARunErrorMarksTheLineThatCausedIt) {
 TEST_F(MarksTest, ARunThatEndsWellOrIsStoppedMarksNothing) {
     Run({"[", "FOO", "]"});
     EXPECT_EQ(Run({"[", "STEP", "]"}), QStringList{"Program finished."});
-    EXPECT_TRUE(form->Memo1->extraSelections().isEmpty());
+    EXPECT_TRUE(Editor()->extraSelections().isEmpty());
     Type({"[", "REPEAT 5", "JUMP", "END REPEAT", "]"});
     session.run.Speed = 10;
-    UseTestClock([&](const Pause&) { form->ToolButton3->click(); });
+    UseTestClock([&](const Pause&) { Click("ToolButton3"); });
     boxes.Clear();
-    form->ToolButton1->click();
+    Click("ToolButton1");
     EXPECT_TRUE(boxes.Texts().isEmpty());
     EXPECT_EQ(RunningLines(), (std::vector<int>{2, 2}));  // the jump's pause and the repeat's
-    EXPECT_TRUE(form->Memo1->extraSelections().isEmpty());
+    EXPECT_TRUE(Editor()->extraSelections().isEmpty());
 }
 
 // Ctrl+Z and Ctrl+Y in the editor, over inserted lines and typing, one inserted line a step;
 // a new program starts a history of its own.
 TEST_F(MarksTest, UndoAndRedoFromTheKeyboard) {
-    form->MenuItem("ProgramNou1")->trigger();
-    QPlainTextEdit* editor = form->Memo1;
+    Trigger("ProgramNou1");
+    QPlainTextEdit* editor = Editor();
     editor->setFocus();
     QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(editor->toPlainText(), QStringLiteral("[\n\n\n]"));
-    form->InsertLineAt(form->CaretLine(), QStringLiteral("STEP"));
-    form->InsertLineAt(form->CaretLine(), QStringLiteral("JUMP"));
+    Trigger("Pas1");
+    Trigger("Salt1");
     editor->setTextCursor(QTextCursor(editor->document()->findBlockByNumber(1)));
     QTest::keyClicks(editor, QStringLiteral("ROTATE"));
     const QString all = editor->toPlainText();

@@ -25,7 +25,7 @@ TEST_F(MainWindowTest, ARunDrawsItsLinesAndMovesTheSprite) {
     EXPECT_EQ(shown.pixel(36, 19), kSilver);
     for (int y = 0; y < 379; ++y)
         for (int x = 307; x < 325; ++x) ASSERT_EQ(shown.pixel(x, y), kSilver) << x << "," << y;
-    EXPECT_EQ(form->FieldView().Image2()->pos(), QPoint(273 + 36 - 27, 5 + 36));
+    EXPECT_EQ(Control(*form, "Image2")->pos(), QPoint(273 + 36 - 27, 5 + 36));
     EXPECT_EQ(form->FieldView().SpritePicture(), "IMG3");
 }
 
@@ -43,11 +43,11 @@ TEST_F(MainWindowTest, EachOutcomeEndsWithItsMessage) {
          {"Too many open blocks."}},
     };
     for (const Case& c : cases) {
-        form->MenuItem("ProgramNou1")->trigger();
+        Trigger("ProgramNou1");
         EXPECT_EQ(Run(c.program), c.boxes) << c.what;
     }
     // A crash shows its own message, if any; no end-of-run message follows it.
-    form->MenuItem("ProgramNou1")->trigger();
+    Trigger("ProgramNou1");
     const QStringList afterCrash = Run({"[", "ROTATE", "ROTATE", "ROTATE", "STEP", "]"});
     EXPECT_TRUE(session.run.StopRequested);
     EXPECT_FALSE(afterCrash.contains(QStringLiteral("Program finished.")));
@@ -63,9 +63,9 @@ TEST_F(MainWindowTest, EachOutcomeEndsWithItsMessage) {
 
 TEST_F(MainWindowTest, CheckSaysWhetherTheProgramMayRunAndMovesNothing) {
     Type({"[", "STEP", "]"});
-    form->ToolButton2->click();
+    Click("ToolButton2");
     Type({"[", "STEP"});
-    form->ToolButton2->click();
+    Click("ToolButton2");
     EXPECT_EQ(boxes.Texts(), (QStringList{"The program is correct.", "The program has errors."}));
     EXPECT_EQ(session.field.GetWalker().X, 0);
     EXPECT_FALSE(session.field.Marked(0, 0));
@@ -77,9 +77,9 @@ TEST_F(MainWindowTest, StopEndsARunAfterTheCommandInProgress) {
     Walker atStop;
     QTimer::singleShot(100, form.get(), [&] {
         atStop = session.field.GetWalker();
-        form->ToolButton3->click();
+        Click("ToolButton3");
     });
-    form->ToolButton1->click();
+    Click("ToolButton1");
     EXPECT_TRUE(boxes.Texts().isEmpty());
     EXPECT_TRUE(session.run.StopRequested);
     const Walker& walker = session.field.GetWalker();
@@ -90,7 +90,7 @@ TEST_F(MainWindowTest, StopEndsARunAfterTheCommandInProgress) {
 }
 
 TEST_F(MainWindowTest, StopBeforeExecuteDoesNotReachTheNextRun) {
-    form->ToolButton3->click();
+    Click("ToolButton3");
     EXPECT_EQ(Run({"[", "JUMP", "]"}), QStringList{"Program finished."});
     EXPECT_EQ(session.field.GetWalker().X, 1);
 }
@@ -98,8 +98,8 @@ TEST_F(MainWindowTest, StopBeforeExecuteDoesNotReachTheNextRun) {
 TEST_F(MainWindowTest, AnExecuteDuringARunRunsInsideIt) {
     Type({"[", "JUMP", "JUMP", "]"});
     session.run.Speed = 16;  // 60 ms pauses: room for the second click in the first pause
-    QTimer::singleShot(20, form.get(), [&] { form->ToolButton1->click(); });
-    form->ToolButton1->click();
+    QTimer::singleShot(20, form.get(), [&] { Click("ToolButton1"); });
+    Click("ToolButton1");
     EXPECT_EQ(boxes.Texts(), (QStringList{"Program finished.", "Program finished."}));
     EXPECT_EQ(session.field.GetWalker().X, 4);
     EXPECT_EQ(session.run.NestingDepth, 0);
@@ -107,14 +107,14 @@ TEST_F(MainWindowTest, AnExecuteDuringARunRunsInsideIt) {
 
 TEST_F(MainWindowTest, ManualModeStillExecutesTheProgramShownInTheEditor) {
     Type({"[", "STEP", "]"});
-    form->ToolButton5->click();
-    form->ToolButton1->click();
+    Click("ToolButton5");
+    Click("ToolButton1");
     EXPECT_EQ(boxes.Texts(), QStringList{"Program finished."});
     EXPECT_EQ(session.field.GetWalker().X, 1);
 }
 
 TEST_F(MainWindowTest, TheHostLetsEventsRunWhileItWaits) {
-    DesktopHost host(*form->Memo1);
+    DesktopHost host(*Editor());
     bool posted = false;
     QTimer::singleShot(0, form.get(), [&] { posted = true; });
     host.Yield(0);

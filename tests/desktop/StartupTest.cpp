@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/desktop/GuiSupport.h"
-#include "desktop/app/InitForm.h"
+#include "desktop/app/SplashWindow.h"
 #include "desktop/app/Startup.h"
 
 namespace tarvo::testing {
@@ -51,20 +51,27 @@ std::ostream& operator<<(std::ostream& out, const Moment& m) {
 
 Moment Observe(int ms) {
     Moment moment{ms, -1, {}, {}, false, false};
-    if (const TInitForm* splash = TopLevel<TInitForm>()) {
-        moment.progress = splash->ProgressBar1->value();
-        moment.status = splash->Edit1->text();
+    if (const SplashWindow* splash = TopLevel<SplashWindow>()) {
+        moment.progress = Control<QProgressBar>(*splash, "ProgressBar1")->value();
+        moment.status = Control<QLineEdit>(*splash, "Edit1")->text();
         moment.splashShown = splash->isVisible();
     }
-    if (const TMainForm* main = TopLevel<TMainForm>()) {
+    if (const MainWindow* main = TopLevel<MainWindow>()) {
         moment.windows << QStringLiteral("main");
         moment.mainShown = main->isVisible();
     }
-    if (TopLevel<TConfigForm>()) moment.windows << QStringLiteral("speed");
-    if (TopLevel<TConditionForm>()) moment.windows << QStringLiteral("condition");
-    if (TopLevel<TAboutBox>()) moment.windows << QStringLiteral("about");
-    if (TopLevel<THelpForm>()) moment.windows << QStringLiteral("help");
+    if (TopLevel<SpeedDialog>()) moment.windows << QStringLiteral("speed");
+    if (TopLevel<ConditionDialog>()) moment.windows << QStringLiteral("condition");
+    if (TopLevel<AboutWindow>()) moment.windows << QStringLiteral("about");
+    if (TopLevel<HelpWindow>()) moment.windows << QStringLiteral("help");
     return moment;
+}
+
+// The main window's title as it is made anew when the window becomes active: the title the
+// language gave, then the file name.
+QString ActiveTitle(QWidget& main) {
+    Activate(main);
+    return main.windowTitle();
 }
 
 // Writes the saved language into the catalogue of the test folder.
@@ -118,24 +125,24 @@ TEST_F(StartupTest, TheSplashCountsUpWhileTheWindowsAreMadeInOrder) {
     for (const Moment& moment : moments) total += moment.pauseMs;
     EXPECT_EQ(total, SplashPausesMs);
 
-    EXPECT_EQ(TopLevel<TInitForm>(), nullptr);  // destroyed before the event loop
-    EXPECT_TRUE(windows.MainForm->isVisible());
-    for (QWidget* hidden : {static_cast<QWidget*>(windows.ConfigForm.get()), static_cast<QWidget*>(windows.ConditionForm.get()),
-                            static_cast<QWidget*>(windows.AboutBox.get()), static_cast<QWidget*>(windows.HelpForm.get())})
+    EXPECT_EQ(TopLevel<SplashWindow>(), nullptr);  // destroyed before the event loop
+    EXPECT_TRUE(windows.main->isVisible());
+    for (QWidget* hidden : {static_cast<QWidget*>(windows.speed.get()), static_cast<QWidget*>(windows.condition.get()),
+                            static_cast<QWidget*>(windows.about.get()), static_cast<QWidget*>(windows.help.get())})
         EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
     EXPECT_EQ(session.run.Speed, 8);
     EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Tarvo version 2.20.00 by Zendor"));
     // Hints stay up for half a minute.
-    EXPECT_EQ(windows.MainForm->ToolButton1->toolTipDuration(), HintHidePause);
+    EXPECT_EQ(Control(*windows.main, "ToolButton1")->toolTipDuration(), HintHidePause);
 }
 
 TEST_F(StartupTest, TheSplashShowsItsDesignBeforeTheFirstStep) {
-    TInitForm splash;
+    SplashWindow splash;
     EXPECT_EQ(splash.windowTitle(), QStringLiteral("Tarvo 2.20.00 Loading..."));
     EXPECT_EQ(splash.size(), QSize(376, 161));
-    EXPECT_EQ(splash.Edit1->text(), QStringLiteral("Starting Tarvo 2.20.00             Please Wait..."));
-    EXPECT_EQ(splash.ProgressBar1->value(), 0);
-    EXPECT_EQ(splash.Image1->pixmap().size(), QSize(375, 105));
+    EXPECT_EQ(Control<QLineEdit>(splash, "Edit1")->text(), QStringLiteral("Starting Tarvo 2.20.00             Please Wait..."));
+    EXPECT_EQ(Control<QProgressBar>(splash, "ProgressBar1")->value(), 0);
+    EXPECT_EQ(Control<QLabel>(splash, "Image1")->pixmap().size(), QSize(375, 105));
     EXPECT_FALSE(splash.windowFlags() & Qt::WindowCloseButtonHint);
 }
 
@@ -143,14 +150,14 @@ TEST_F(StartupTest, EveryWindowCarriesTheSavedLanguageBeforeTheFirstClick) {
     SaveLanguage(appFolder, "1");
     const TarvoWindows windows = Start();
     EXPECT_EQ(session.CurrentLanguage, 1);
-    EXPECT_EQ(windows.MainForm->MainTitle, QStringLiteral("Tarvo RO ver. 2.20.00"));
-    EXPECT_EQ(windows.MainForm->ToolButton1->toolTip(), QStringLiteral("Executare"));
-    EXPECT_EQ(windows.AboutBox->SpeedButton1->text(), QStringLiteral("Bine"));
-    EXPECT_EQ(windows.HelpForm->SpeedButton1->text(), QStringLiteral("Bine"));
-    EXPECT_EQ(windows.HelpForm->Label5->text(), QStringLiteral("PAS"));
+    EXPECT_EQ(ActiveTitle(*windows.main), QStringLiteral("Tarvo RO ver. 2.20.00  [Tarv0001.trv]"));
+    EXPECT_EQ(Control(*windows.main, "ToolButton1")->toolTip(), QStringLiteral("Executare"));
+    EXPECT_EQ(Control<QPushButton>(*windows.about, "SpeedButton1")->text(), QStringLiteral("Bine"));
+    EXPECT_EQ(Control<QPushButton>(*windows.help, "SpeedButton1")->text(), QStringLiteral("Bine"));
+    EXPECT_EQ(Control<QLabel>(*windows.help, "Label5")->text(), QStringLiteral("PAS"));
     // Keys the language leaves out are empty, not the designed texts.
-    EXPECT_EQ(windows.AboutBox->windowTitle(), QString());
-    EXPECT_EQ(windows.ConfigForm->Label1->text(), QString());
+    EXPECT_EQ(windows.about->windowTitle(), QString());
+    EXPECT_EQ(Control<QLabel>(*windows.speed, "Label1")->text(), QString());
     EXPECT_EQ(session.vocabulary.Keyword(SlotStep), "PAS");
     EXPECT_EQ(session.messages.Msg(1), "Gata.");
 }
@@ -179,8 +186,8 @@ TEST_F(StartupTest, AnOddSavedValueStartsInLanguageZero) {
     SaveLanguage(appFolder, "abc");
     const TarvoWindows windows = Start();
     EXPECT_EQ(session.CurrentLanguage, 0);
-    EXPECT_EQ(windows.MainForm->MainTitle, QStringLiteral("Tarvo ver. 2.20.00"));
-    EXPECT_EQ(windows.AboutBox->windowTitle(), QStringLiteral("About..."));
+    EXPECT_EQ(ActiveTitle(*windows.main), QStringLiteral("Tarvo ver. 2.20.00  [Tarv0001.trv]"));
+    EXPECT_EQ(windows.about->windowTitle(), QStringLiteral("About..."));
     EXPECT_EQ(session.messages.Msg(4), "Quit?");
 }
 
@@ -195,7 +202,7 @@ TEST_F(StartupTest, TheSavedLanguageIsReadUnderTheProgramsFolderNotTheWorkingDir
     const TarvoWindows windows = Start();
     QDir::setCurrent(before);
     EXPECT_EQ(session.CurrentLanguage, 1);
-    EXPECT_EQ(windows.MainForm->MainTitle, QStringLiteral("Tarvo RO ver. 2.20.00"));
+    EXPECT_EQ(ActiveTitle(*windows.main), QStringLiteral("Tarvo RO ver. 2.20.00  [Tarv0001.trv]"));
 }
 
 }  // namespace

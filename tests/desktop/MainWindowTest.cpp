@@ -1,8 +1,12 @@
 // The main window as the pupil meets it: layout, menus, the new program, the title, the two
 // modes and the quick buttons, the editing commands.
 #include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTextBlock>
 #include <QToolButton>
 
@@ -12,28 +16,50 @@
 namespace tarvo::testing {
 namespace {
 
-QStringList EditorText(const TMainForm& form) { return form.Memo1->toPlainText().split(QLatin1Char('\n')); }
+QStringList EditorText(const QWidget& form) {
+    return Control<QPlainTextEdit>(form, "Memo1")->toPlainText().split(QLatin1Char('\n'));
+}
+
+int CaretBlock(const QWidget& form) { return Control<QPlainTextEdit>(form, "Memo1")->textCursor().blockNumber(); }
+
+// A program file to open, so that the window has a name of the pupil's own in its title.
+void OpenProgramFile(QWidget& form, const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    AnswerNextModal<QFileDialog>([path](QFileDialog* dialog) {
+        Control<QLineEdit>(*dialog, "fileNameEdit")->setText(path);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    MenuItem(form, "CitireFisier1")->trigger();
+}
 
 TEST(MainWindowStart, OpensWithTheDesignedTitleTemplateAndField) {
     QTemporaryDir dir;
     const QString appFolder = WriteLanguageFolder(dir);
     Session session;
-    TMainForm form(session, true, appFolder);
+    MainWindow form(session, appFolder);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Tarvo ver. 2.0  [Tarv0001.trv]"));
-    EXPECT_EQ(form.MainTitle, QStringLiteral("Tarvo ver. 2.0"));
-    EXPECT_FALSE(form.FirstStart);
-    EXPECT_EQ(form.AppFolder, appFolder);
+    Activate(form);  // the title is made again from the designed title kept at the start
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Tarvo ver. 2.0  [Tarv0001.trv]"));
     EXPECT_EQ(EditorText(form), (QStringList{"[", "", "", "]"}));
-    EXPECT_EQ(form.CaretLine(), 2);
-    EXPECT_TRUE(form.ToolButton6->isChecked());
-    EXPECT_FALSE(form.ToolButton5->isChecked());
+    EXPECT_EQ(CaretBlock(form), 2);
+    EXPECT_TRUE(Control<QToolButton>(form, "ToolButton6")->isChecked());
+    EXPECT_FALSE(Control<QToolButton>(form, "ToolButton5")->isChecked());
     EXPECT_EQ(form.FieldView().SpritePos(), QPoint(273, 5));
     EXPECT_EQ(form.FieldView().SpritePicture(), "IMG0");
     EXPECT_EQ(form.FieldView().Image().pixel(315, 200), qRgb(192, 192, 192));
-    // The language submenu is built once, from the catalogue, before any language is applied.
-    ASSERT_EQ(form.SelectLanguage1->actions().size(), 2);
-    EXPECT_EQ(form.SelectLanguage1->actions()[1]->text(), QString::fromLatin1("Rom\xe2na"));
-    EXPECT_EQ(form.SelectLanguage1->actions()[1]->data().toInt(), 1);
+    // The language submenu is built once, from the catalogue of the program's folder, before
+    // any language is applied; a new program does not build it again.
+    ASSERT_EQ(LanguageItems(form).size(), 2);
+    EXPECT_EQ(LanguageItems(form)[1]->text(), QString::fromLatin1("Rom\xe2na"));
+    EXPECT_EQ(LanguageItems(form)[1]->data().toInt(), 1);
+    MenuItem(form, "ProgramNou1")->trigger();
+    EXPECT_EQ(LanguageItems(form).size(), 2);
+    // Languages are read from the program's folder too.
+    form.ApplyLanguage(1);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Tarvo RO ver. 2.20.00"));
 }
 
 TEST(MainWindowStart, ADamagedCatalogueIsReportedAndTheWindowStillStarts) {
@@ -41,17 +67,17 @@ TEST(MainWindowStart, ADamagedCatalogueIsReportedAndTheWindowStillStarts) {
     const QString appFolder = WriteCatalogue(dir, "[Files]\r\nFiles=two\r\n");
     BoxRecorder boxes;
     Session session;
-    TMainForm form(session, true, appFolder);
+    MainWindow form(session, appFolder);
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].text, QStringLiteral("'two' is not a valid integer value"));
     EXPECT_EQ(boxes.Boxes()[0].icon, QMessageBox::Critical);
-    EXPECT_TRUE(form.SelectLanguage1->actions().isEmpty());
+    EXPECT_TRUE(LanguageItems(form).isEmpty());
     EXPECT_EQ(EditorText(form), (QStringList{"[", "", "", "]"}));
 }
 
 TEST_F(MainWindowTest, ControlsSitWhereTheDesignPutsThem) {
-    EXPECT_EQ(form->ClientArea->size(), QSize(632, 434));
-    EXPECT_EQ(form->centralWidget(), form->ClientArea);
+    EXPECT_EQ(form->centralWidget()->size(), QSize(632, 434));
+    EXPECT_EQ(form->centralWidget()->objectName(), QStringLiteral("ClientArea"));
     struct Place {
         const char* name;
         QRect rect;  // in the parent's coordinates
@@ -63,24 +89,21 @@ TEST_F(MainWindowTest, ControlsSitWhereTheDesignPutsThem) {
         {"Image2", {273, 5, 40, 40}},
     };
     for (const Place& p : places) {
-        auto* widget = form->findChild<QWidget*>(QString::fromLatin1(p.name));
-        ASSERT_NE(widget, nullptr) << p.name;
-        EXPECT_EQ(widget->geometry(), p.rect) << p.name;
+        EXPECT_EQ(Control(*form, p.name)->geometry(), p.rect) << p.name;
     }
     // The tool bar from top to bottom: exit, manual, automatic, check, stop, execute.
     const char* order[] = {"ToolButton4", "ToolButton5", "ToolButton6", "ToolButton2", "ToolButton3", "ToolButton1"};
     int top = -1;
     for (const char* name : order) {
-        auto* button = form->findChild<QToolButton*>(QString::fromLatin1(name));
-        ASSERT_NE(button, nullptr) << name;
+        auto* button = Control<QToolButton>(*form, name);
         EXPECT_GT(button->y(), top) << name;
         EXPECT_FALSE(button->icon().isNull()) << name;
         top = button->y();
     }
-    EXPECT_EQ(form->Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    EXPECT_EQ(form->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    EXPECT_EQ(form->Memo1->font().pixelSize(), 12);
-    EXPECT_EQ(form->Memo1->palette().color(QPalette::Text), QColor(0, 0, 128));
+    EXPECT_EQ(Editor()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(Editor()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(Editor()->font().pixelSize(), 12);
+    EXPECT_EQ(Editor()->palette().color(QPalette::Text), QColor(0, 0, 128));
 }
 
 TEST_F(MainWindowTest, MenuItemsHaveTheirShortcutsAndPictures) {
@@ -99,63 +122,63 @@ TEST_F(MainWindowTest, MenuItemsHaveTheirShortcutsAndPictures) {
         {"SelectLanguage1", "", false},   {"Ajutor2", "F1", true},             {"Despre1", "", false},
     };
     for (const Item& item : items) {
-        QAction* action = form->MenuItem(item.name);
-        ASSERT_NE(action, nullptr) << item.name;
+        QAction* action = MenuItem(*form, item.name);
         EXPECT_EQ(action->shortcut(), QKeySequence(QString::fromLatin1(item.shortcut))) << item.name;
         EXPECT_EQ(!action->icon().isNull(), item.picture) << item.name;
     }
-    const QList<QAction*> bar = form->MainMenu1->actions();
+    EXPECT_EQ(form->menuBar()->objectName(), QStringLiteral("MainMenu1"));
+    const QList<QAction*> bar = form->menuBar()->actions();
     QStringList titles;
     for (QAction* menu : bar) titles << menu->text();
     EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&Commands", "&Options", "&Help"}));
 }
 
 TEST_F(MainWindowTest, ManualModeDisablesEditorAndCommandsAndTheQuickButtonsMoveTheActor) {
-    form->ToolButton5->click();
-    EXPECT_TRUE(form->ToolButton5->isChecked());
-    EXPECT_FALSE(form->ToolButton6->isChecked());
+    Click("ToolButton5");
+    EXPECT_TRUE(Control<QToolButton>(*form, "ToolButton5")->isChecked());
+    EXPECT_FALSE(Control<QToolButton>(*form, "ToolButton6")->isChecked());
     EXPECT_TRUE(session.run.ManualMode);
-    EXPECT_FALSE(form->Memo1->isEnabled());
-    EXPECT_FALSE(form->MenuItem("Comenzi1")->isEnabled());
-    EXPECT_FALSE(form->MenuItem("Pas1")->isEnabled());
-    EXPECT_FALSE(form->MenuItem("DacaConditieAltfel1")->isEnabled());
-    EXPECT_TRUE(form->MenuItem("Iesire1")->isEnabled());
+    EXPECT_FALSE(Editor()->isEnabled());
+    EXPECT_FALSE(MenuItem(*form, "Comenzi1")->isEnabled());
+    EXPECT_FALSE(MenuItem(*form, "Pas1")->isEnabled());
+    EXPECT_FALSE(MenuItem(*form, "DacaConditieAltfel1")->isEnabled());
+    EXPECT_TRUE(MenuItem(*form, "Iesire1")->isEnabled());
 
-    const QString program = form->Memo1->toPlainText();
-    form->SpeedButton1->click();  // step to (1,0)
-    form->SpeedButton3->click();  // rotate to South
-    form->SpeedButton2->click();  // jump to (1,1)
+    const QString program = Editor()->toPlainText();
+    Click("SpeedButton1");  // step to (1,0)
+    Click("SpeedButton3");  // rotate to South
+    Click("SpeedButton2");  // jump to (1,1)
     const Walker& walker = session.field.GetWalker();
     EXPECT_EQ(walker.X, 1);
     EXPECT_EQ(walker.Y, 1);
     EXPECT_EQ(walker.Heading, South);
     EXPECT_TRUE(session.field.Marked(1, 0));
     EXPECT_FALSE(session.field.Marked(1, 1));
-    EXPECT_EQ(form->FieldView().Image2()->pos(), QPoint(273 + 18 - 27, 5 + 18));
+    EXPECT_EQ(Control(*form, "Image2")->pos(), QPoint(273 + 18 - 27, 5 + 18));
     EXPECT_EQ(form->FieldView().SpritePicture(), "IMG3");
     EXPECT_EQ(FieldShown().pixel(10, 0), qRgb(0, 0, 0));
-    EXPECT_EQ(form->Memo1->toPlainText(), program);
+    EXPECT_EQ(Editor()->toPlainText(), program);
 
-    form->ToolButton6->click();
+    Click("ToolButton6");
     EXPECT_FALSE(session.run.ManualMode);
-    EXPECT_TRUE(form->Memo1->isEnabled());
-    EXPECT_TRUE(form->MenuItem("Comenzi1")->isEnabled());
-    EXPECT_TRUE(form->MenuItem("Pas1")->isEnabled());
-    form->SpeedButton1->click();  // automatic: the button no longer moves the actor
+    EXPECT_TRUE(Editor()->isEnabled());
+    EXPECT_TRUE(MenuItem(*form, "Comenzi1")->isEnabled());
+    EXPECT_TRUE(MenuItem(*form, "Pas1")->isEnabled());
+    Click("SpeedButton1");  // automatic: the button no longer moves the actor
     EXPECT_EQ(session.field.GetWalker().X, 1);
 }
 
 TEST_F(MainWindowTest, NewProgramReturnsToAutomaticModeAndResetsEverything) {
-    form->ToolButton5->click();
-    form->SpeedButton1->click();
-    form->CurrentFileName = QStringLiteral("Square.trv");
-    Type({"[", "STEP", "]"});
-    form->MenuItem("ProgramNou1")->trigger();
+    OpenProgramFile(*form, dir.filePath(QStringLiteral("Square.trv")), "[\r\nSTEP\r\n]\r\n");
+    ASSERT_EQ(form->windowTitle(), QStringLiteral("Tarvo ver. 2.20.00  [Square.trv]"));
+    Click("ToolButton5");
+    Click("SpeedButton1");
+    MenuItem(*form, "ProgramNou1")->trigger();
     EXPECT_FALSE(session.run.ManualMode);
-    EXPECT_TRUE(form->ToolButton6->isChecked());
-    EXPECT_TRUE(form->Memo1->isEnabled());
+    EXPECT_TRUE(Control<QToolButton>(*form, "ToolButton6")->isChecked());
+    EXPECT_TRUE(Editor()->isEnabled());
     EXPECT_EQ(EditorText(*form), (QStringList{"[", "", "", "]"}));
-    EXPECT_EQ(form->CaretLine(), 2);
+    EXPECT_EQ(CaretLine(), 2);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Tarvo ver. 2.20.00  [Tarv0001.trv]"));
     EXPECT_EQ(session.field.GetWalker().X, 0);
     EXPECT_FALSE(session.field.Marked(0, 0));
@@ -163,47 +186,48 @@ TEST_F(MainWindowTest, NewProgramReturnsToAutomaticModeAndResetsEverything) {
 }
 
 TEST_F(MainWindowTest, NewFieldClearsTheFieldButKeepsTheProgramAndFileName) {
-    form->ToolButton5->click();
-    form->SpeedButton1->click();
-    form->ToolButton6->click();
-    Type({"[", "STEP", "]"});
-    form->CurrentFileName = QStringLiteral("Square.trv");
-    form->MenuItem("FereastraNoua1")->trigger();
+    OpenProgramFile(*form, dir.filePath(QStringLiteral("Square.trv")), "[\r\nSTEP\r\n]\r\n");
+    Click("ToolButton5");
+    Click("SpeedButton1");
+    Click("ToolButton6");
+    MenuItem(*form, "FereastraNoua1")->trigger();
     EXPECT_EQ(EditorText(*form), (QStringList{"[", "STEP", "]"}));
-    EXPECT_EQ(form->CurrentFileName, QStringLiteral("Square.trv"));
+    Activate(*form);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Tarvo ver. 2.20.00  [Square.trv]"));
     EXPECT_EQ(session.field.GetWalker().X, 0);
     EXPECT_FALSE(session.field.Marked(1, 0));
     EXPECT_EQ(FieldShown().pixel(11, 0), qRgb(192, 192, 192));
 }
 
 TEST_F(MainWindowTest, TitleIsCutAt255Characters) {
-    form->MainTitle = QString(250, QLatin1Char('T'));
-    form->CurrentFileName = QStringLiteral("Tarv0001.trv");
-    form->UpdateCaption();
-    EXPECT_EQ(form->windowTitle(), QString(250, QLatin1Char('T')) + QStringLiteral("  [Ta"));
+    // A title text of 250 characters: 237 of the language's and " ver. 2.20.00".
+    WriteLanguageFile(appFolder, QStringLiteral("English.lng"), "[Data]\r\nMainTitle=" + QByteArray(237, 'T') + "\r\n");
+    form->ApplyLanguage(0);
+    Activate(*form);
+    EXPECT_EQ(form->windowTitle(), QString(237, QLatin1Char('T')) + QStringLiteral(" ver. 2.20.00  [Ta"));
 }
 
 TEST_F(MainWindowTest, CaretLineCountsAWrappedLineAsOneLine) {
     const QString longLine = QStringLiteral("STEP ") + QString(200, QLatin1Char('X'));
     Type({"[", longLine, "STEP", "]"});
-    QTextCursor cursor = form->Memo1->textCursor();
-    cursor.setPosition(form->Memo1->document()->findBlockByNumber(1).position() + 150);
-    form->Memo1->setTextCursor(cursor);
-    ASSERT_GT(form->Memo1->document()->findBlockByNumber(1).layout()->lineCount(), 1);
-    EXPECT_EQ(form->CaretLine(), 1);
+    QTextCursor cursor = Editor()->textCursor();
+    cursor.setPosition(Editor()->document()->findBlockByNumber(1).position() + 150);
+    Editor()->setTextCursor(cursor);
+    ASSERT_GT(Editor()->document()->findBlockByNumber(1).layout()->lineCount(), 1);
+    EXPECT_EQ(CaretLine(), 1);
     // Inserting at the caret's line puts the new line in front of the whole long line.
-    form->InsertLineAt(form->CaretLine(), QStringLiteral("JUMP"));
+    Trigger("Salt1");
     EXPECT_EQ(EditorText(*form), (QStringList{"[", "JUMP", longLine, "STEP", "]"}));
-    EXPECT_EQ(form->CaretLine(), 2);
+    EXPECT_EQ(CaretLine(), 2);
     // The run sees the lines the file will hold.
-    const std::vector<std::string> lines = EditorLines(*form->Memo1);
+    const std::vector<std::string> lines = EditorLines(*Editor());
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[2], longLine.toStdString());
 }
 
 TEST_F(MainWindowTest, EditorTextCrossesToTheRunAsLatin1) {
     Type({"[", QString::fromLatin1("// Pa\xfe"), QStringLiteral("\u0219"), "]"});
-    const std::vector<std::string> lines = EditorLines(*form->Memo1);
+    const std::vector<std::string> lines = EditorLines(*Editor());
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[1], "// Pa\xfe");
     EXPECT_EQ(lines[2], "?");  // a letter outside the single-byte set
@@ -211,28 +235,28 @@ TEST_F(MainWindowTest, EditorTextCrossesToTheRunAsLatin1) {
 
 TEST_F(MainWindowTest, EditingCommandsUseTheClipboard) {
     Type({"[", "STEP", "]"});
-    QTextCursor cursor(form->Memo1->document()->findBlockByNumber(1));
+    QTextCursor cursor(Editor()->document()->findBlockByNumber(1));
     cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    form->Memo1->setTextCursor(cursor);
-    form->MenuItem("Cut1")->trigger();
+    Editor()->setTextCursor(cursor);
+    MenuItem(*form, "Cut1")->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("STEP"));
     EXPECT_EQ(EditorText(*form), (QStringList{"[", "", "]"}));
-    form->MenuItem("Paste1")->trigger();
-    form->MenuItem("Paste1")->trigger();
+    MenuItem(*form, "Paste1")->trigger();
+    MenuItem(*form, "Paste1")->trigger();
     EXPECT_EQ(EditorText(*form), (QStringList{"[", "STEPSTEP", "]"}));
-    cursor = QTextCursor(form->Memo1->document()->findBlockByNumber(0));
+    cursor = QTextCursor(Editor()->document()->findBlockByNumber(0));
     cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    form->Memo1->setTextCursor(cursor);
-    form->MenuItem("Copiere1")->trigger();
+    Editor()->setTextCursor(cursor);
+    MenuItem(*form, "Copiere1")->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("["));
 }
 
 TEST_F(MainWindowTest, TheSpriteShowsTheFieldThroughItsBackground) {
-    form->ToolButton5->click();
-    form->SpeedButton1->click();
-    form->SpeedButton3->click();
-    const QPoint place = form->FieldView().Image2()->pos();
-    const QImage shown = form->ClientArea->grab(QRect(place, QSize(40, 40))).toImage();
+    Click("ToolButton5");
+    Click("SpeedButton1");
+    Click("SpeedButton3");
+    const QPoint place = Control(*form, "Image2")->pos();
+    const QImage shown = form->centralWidget()->grab(QRect(place, QSize(40, 40))).toImage();
     const QImage& sprite = form->FieldView().Sprite();
     const QImage field = FieldShown();
     for (int y = 0; y < 40; ++y)

@@ -1,0 +1,138 @@
+#include "desktop/app/HelpWindow.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextOption>
+
+#include "desktop/app/AboutContent.h"
+#include "desktop/common/Text.h"
+#include "desktop/common/WindowStyle.h"
+
+namespace tarvo {
+
+namespace {
+constexpr int ClientWidth = 458;
+constexpr int ClientHeight = 428;
+constexpr int PagesHeight = 408;
+const QSize PageSize(450, 380);
+
+struct Place {
+    const char* name;
+    QRect rect;
+};
+
+// One simple command on page 2: its keyword on top, the picture, the explanation below.
+struct CommandRow {
+    Place keyword;
+    const char* keywordText;
+    Place picture;
+    const char* pictureFile;
+    Place explanation;
+    const char* explanationText;
+};
+
+const CommandRow kCommandRows[] = {
+    {{"Label5", QRect(4, 4, 220, 21)}, "Pas", {"Image3", QRect(4, 32, 220, 89)}, "HelpStep",
+     {"Label6", QRect(4, 128, 220, 65)},
+     "Tarvo face un pas inainte pina la punctul urmator si trage o linie in urma lui."},
+    {{"Label8", QRect(227, 4, 220, 21)}, "Salt", {"Image4", QRect(227, 32, 220, 89)}, "HelpJump",
+     {"Label7", QRect(227, 128, 220, 65)}, "Tarvo sare inainte pina la punctul urmator fara sa traga vreo linie."},
+    {{"Label9", QRect(4, 216, 443, 21)}, "Rotire", {"Image5", QRect(4, 245, 443, 89)}, "HelpRotate",
+     {"Label10", QRect(4, 335, 442, 42)},
+     "Tarvo se roteste pe loc cu un sfert de cerc spre dreapta, ca acele ceasornicului."},
+};
+
+QLabel* PageLabel(QWidget* parent, const Place& place, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(place.name));
+    label->setGeometry(place.rect);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    return label;
+}
+
+QFrame* Line(QWidget* parent, const char* name, const QRect& place, QFrame::Shape shape) {
+    auto* line = new QFrame(parent);
+    line->setObjectName(QString::fromLatin1(name));
+    line->setGeometry(place);
+    line->setFrameStyle(shape | QFrame::Sunken);
+    return line;
+}
+
+QWidget* Page(QTabWidget* pages, const char* name, const char* caption) {
+    auto* page = new QWidget;
+    page->setObjectName(QString::fromLatin1(name));
+    pages->addTab(page, FromBytes(caption));
+    return page;
+}
+
+QFrame* PagePanel(QWidget* page, const char* name) {
+    auto* panel = new QFrame(page);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setGeometry(QRect(QPoint(0, 0), PageSize));
+    return panel;
+}
+}  // namespace
+
+HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("HelpForm"));
+    setWindowTitle(QStringLiteral("Ajutor"));
+    setWindowFlags(TitleBarOnly);
+    setFixedSize(ClientWidth, ClientHeight);
+
+    auto* pages = new QTabWidget(this);
+    pages->setObjectName(QStringLiteral("PageControl1"));
+    pages->setGeometry(0, 0, ClientWidth, PagesHeight);
+    QWidget* aboutPage = Page(pages, "TabSheet1", "Despre...");
+    QWidget* simplePage = Page(pages, "TabSheet2", "Comenzi Simple");
+    QWidget* compoundPage = Page(pages, "TabSheet3", "Comenzi Compuse");
+    BuildAboutPage(aboutPage);
+    BuildSimpleCommandsPage(simplePage);
+    BuildCompoundCommandsPage(compoundPage);
+    // The first showing opens the first page; later ones keep whichever page was left open.
+    pages->setCurrentIndex(0);
+
+    QPushButton* close =
+        CloseButton(this, QRect(0, PagesHeight, ClientWidth - 1, ClientHeight - PagesHeight), 21, "Close help");
+    connect(close, &QPushButton::clicked, this, &HelpWindow::accept);
+    CentreOnScreen(this);
+}
+
+void HelpWindow::BuildAboutPage(QWidget* page) { BuildAboutContent(PagePanel(page, "Panel1"), HelpPagePlaces); }
+
+void HelpWindow::BuildSimpleCommandsPage(QWidget* page) {
+    QFrame* panel = PagePanel(page, "Panel5");
+    for (const CommandRow& row : kCommandRows) {
+        // The keyword's whole value shows here, not the cut text of its keyword slot.
+        PageLabel(panel, row.keyword, FromBytes(row.keywordText))->setFont(CourierFont(21, true));
+        QLabel* picture = PageLabel(panel, row.picture, QString());
+        picture->setAlignment(Qt::AlignCenter);
+        picture->setPixmap(QPixmap::fromImage(WindowPicture(row.pictureFile, false)));
+        QLabel* text = PageLabel(panel, row.explanation, FromBytes(row.explanationText));
+        text->setFont(CourierFont(15));
+        text->setWordWrap(true);
+    }
+    Line(panel, "Bevel3", QRect(224, 2, 2, 207), QFrame::VLine);
+    Line(panel, "Bevel4", QRect(0, 208, 449, 3), QFrame::HLine);
+}
+
+// An area for the compound commands that no language fills.
+void HelpWindow::BuildCompoundCommandsPage(QWidget* page) {
+    auto* area = new QPlainTextEdit(page);
+    area->setObjectName(QStringLiteral("HelpMemo"));
+    area->setGeometry(QRect(QPoint(0, 0), PageSize));
+    area->setReadOnly(true);
+    area->setFrameStyle(QFrame::NoFrame);
+    area->setLineWrapMode(QPlainTextEdit::NoWrap);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    area->setFont(CourierFont(13));
+    QTextOption centred = area->document()->defaultTextOption();
+    centred.setAlignment(Qt::AlignHCenter);
+    area->document()->setDefaultTextOption(centred);
+    SetColours(area, {QPalette::Base}, ButtonFace());
+}
+
+}  // namespace tarvo

@@ -1,0 +1,131 @@
+#pragma once
+#include <functional>
+#include <memory>
+
+#include <QMainWindow>
+
+#include "core/language/RunControl.h"
+#include "core/language/Session.h"
+#include "desktop/field/FieldWidgets.h"
+#include "desktop/localisation/LanguageApplier.h"
+
+class QAction;
+class QDialog;
+class QToolButton;
+
+namespace tarvo {
+
+class DesktopCrashScene;
+class FileCommands;
+class InsertionCommands;
+class ProgramEditor;
+class SoundOutput;
+class ConditionDialog;
+
+// The dialogs the main window opens. Each is labelled with the main window's language; one
+// that is not there is passed over.
+struct MainWindowDialogs {
+    QDialog* speed = nullptr;
+    ConditionDialog* condition = nullptr;
+    QDialog* about = nullptr;
+    QDialog* help = nullptr;
+};
+
+// The pupil's workplace: the tool bar, the program editor with its quick buttons, the field
+// with the actor, and the menus. It assembles the collaborators (the editor, the file
+// commands, the insertion commands, the crash scene) and carries out the run commands, the
+// mode and the language itself. The mode is the session's: the two latched buttons show it.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // appFolder: the program's folder, where the Language folder lies, ending in "/". The
+    // language submenu is built from its catalogue, and the window opens on a new program.
+    MainWindow(Session& session, const QString& appFolder, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    void UseDialogs(const MainWindowDialogs& dialogs);
+    // Language n of the catalogue on this window and its dialogs, in the vocabulary and in
+    // the messages.
+    void ApplyLanguage(int n);
+
+    // Where the clips are heard: this listener, or (null) the machine's audio output.
+    void UseSoundOutput(SoundOutput* output);
+    // How the pauses of a run are spent: with this clock, or (null) waiting with the window live.
+    void UsePauseClock(std::function<void(int)> wait);
+    const QtFieldView& FieldView() const { return *fieldView_; }
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    struct ControlRows;  // the tool bar and the quick buttons, in MainWindow.cpp
+    struct MenuRows;     // the menu bar, in MainMenu.cpp
+
+    void BuildClientArea();
+    void BuildToolBar(QWidget* clientArea);
+    void BuildEditorPanel(QWidget* clientArea);
+    void BuildMenu();
+    void BuildLanguageMenu();
+    void UpdateCaption();
+
+    // Tool bar.
+    void RunProgram();
+    void CheckProgramText();
+    void StopRun();
+    void SwitchToManual();
+    void SwitchToAutomatic();
+    void SetMode(bool manual);
+    void ShowMode();
+    void ReportRun(const RunResult& result);
+    // The quick buttons move the actor at once in manual mode and write their command otherwise.
+    void QuickStep();
+    void QuickJump();
+    void QuickRotate();
+
+    // Menus.
+    void NewField();
+    void NewProgram();
+    void OpenProgram();
+    void SaveProgram();
+    void Quit();
+    void CopyText();
+    void PasteText();
+    void CutText();
+    void InsertStep();
+    void InsertJump();
+    void InsertRotate();
+    void InsertRepeat();
+    void InsertProcedure();
+    void InsertCall();
+    void InsertWhile();
+    void InsertIfElse();
+    void ShowSpeedDialog();
+    void ChooseLanguage(int n);
+    void ShowHelp();
+    void ShowAbout();
+    // Asks before the window closes; on Yes a run is stopped and the language saved.
+    bool ConfirmClose();
+
+    Session& session_;
+    const QString appFolder_;
+    QString titleText_;  // the title without the file name, as the language gave it
+    LanguageWindows labelled_;
+    MainWindowDialogs dialogs_;
+    std::unique_ptr<QtFieldView> fieldView_;
+    std::unique_ptr<DesktopCrashScene> crashScene_;  // after the view, which it draws on
+    std::unique_ptr<ProgramEditor> editor_;
+    std::unique_ptr<FileCommands> files_;
+    std::unique_ptr<InsertionCommands> insertion_;
+    QToolButton* manualButton_ = nullptr;
+    QToolButton* automaticButton_ = nullptr;
+    QAction* commandsItem_ = nullptr;  // the Commands menu, out of use in manual mode
+    QAction* languageItem_ = nullptr;
+    QAction* repeatItem_ = nullptr;  // the compound commands title their prompts with their captions
+    QAction* procedureItem_ = nullptr;
+    QAction* callItem_ = nullptr;
+    std::function<void(int)> pauseClock_;
+};
+
+}  // namespace tarvo

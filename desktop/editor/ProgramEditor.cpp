@@ -1,0 +1,120 @@
+#include "desktop/editor/ProgramEditor.h"
+
+#include <QKeySequence>
+#include <QPlainTextEdit>
+#include <QShortcut>
+#include <QTextBlock>
+
+#include "desktop/common/Text.h"
+#include "desktop/common/WindowStyle.h"
+#include "desktop/editor/LineMarks.h"
+#include "desktop/editor/ProgramHighlighter.h"
+#include "desktop/language/DesktopHost.h"
+
+namespace tarvo {
+
+namespace {
+const QRect TextPlace(2, 22, 205, 408);
+
+// A whole insertion is one step for Ctrl+Z, however many lines it writes.
+class OneUndoStep {
+public:
+    explicit OneUndoStep(QPlainTextEdit& text) : group_(text.document()) { group_.beginEditBlock(); }
+    ~OneUndoStep() { group_.endEditBlock(); }
+    OneUndoStep(const OneUndoStep&) = delete;
+    OneUndoStep& operator=(const OneUndoStep&) = delete;
+
+private:
+    QTextCursor group_;
+};
+}  // namespace
+
+ProgramEditor::ProgramEditor(QWidget& panel, const Vocabulary& vocabulary) : text_(new QPlainTextEdit(&panel)) {
+    text_->setObjectName(QStringLiteral("Memo1"));
+    text_->setGeometry(TextPlace);
+    text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text_->setFont(CourierFont(12));
+    SetColours(text_, {QPalette::Text}, QColor(0, 0, 128));  // navy
+    marks_ = new LineMarks(*text_);
+    highlighter_ = new ProgramHighlighter(text_->document(), vocabulary);
+    // Ctrl+Y redoes on every desktop, as pupils know it; where the platform's own redo keys
+    // include it, the editor takes the key first and this never fires.
+    auto* redo = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), text_, nullptr, nullptr, Qt::WidgetShortcut);
+    QObject::connect(redo, &QShortcut::activated, text_, &QPlainTextEdit::redo);
+}
+
+bool ProgramEditor::IsEmpty() const { return text_->document()->isEmpty(); }
+
+int ProgramEditor::CaretLine() const {
+    return text_->document()->findBlock(text_->textCursor().selectionStart()).blockNumber();
+}
+
+void ProgramEditor::StartNewProgram() {
+    text_->setPlainText(QStringLiteral("[\n]"));
+    InsertLineAt(1, QString());
+    InsertLineAt(1, QString());
+    text_->document()->clearUndoRedoStacks();
+}
+
+void ProgramEditor::ShowProgram(const std::vector<std::string>& lines) {
+    QString program;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) program += QLatin1Char('\n');
+        program += FromBytes(lines[i]);
+    }
+    text_->setUpdatesEnabled(false);
+    text_->setPlainText(program);
+    text_->setUpdatesEnabled(true);
+}
+
+// The caret ends at the start of the line that had that number before.
+void ProgramEditor::InsertLineAt(int line, const QString& text) {
+    QTextCursor cursor(text_->document()->findBlockByNumber(line));
+    cursor.beginEditBlock();  // one line is one step to undo
+    cursor.insertText(text);
+    cursor.insertBlock();
+    cursor.endEditBlock();
+    text_->setTextCursor(cursor);
+}
+
+void ProgramEditor::InsertAtCaret(const std::vector<std::string>& lines) {
+    OneUndoStep step(*text_);
+    for (const std::string& line : lines) InsertLineAt(CaretLine(), FromBytes(line));
+}
+
+// Bottom line first, each in front of the one before.
+void ProgramEditor::InsertAtTop(const std::vector<std::string>& lines, int caretLine) {
+    OneUndoStep step(*text_);
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) InsertLineAt(0, FromBytes(*line));
+    text_->setTextCursor(QTextCursor(text_->document()->findBlockByNumber(caretLine)));
+}
+
+void ProgramEditor::SetEditable(bool editable) { text_->setEnabled(editable); }
+void ProgramEditor::Copy() { text_->copy(); }
+void ProgramEditor::Paste() { text_->paste(); }
+void ProgramEditor::Cut() { text_->cut(); }
+void ProgramEditor::Recolour() { highlighter_->rehighlight(); }
+
+void ProgramEditor::FollowRun(DesktopHost& host, const RunState& run) {
+    marks_->ClearFailing();
+    host.OnLineStarted([this, &run](int line) { marks_->FollowRun(line, run.PauseMs() > 0); });
+}
+
+void ProgramEditor::ShowWhereRunEnded(const RunResult& result, const DesktopHost& host) {
+    marks_->ClearRunning();
+    switch (result.outcome) {
+        case Outcome::Rejected: return ShowWhereCheckStopped(result.check);
+        case Outcome::Error: return marks_->ShowFailing(result.errorLine >= 0 ? result.errorLine : host.LastLine());
+        case Outcome::Crashed: return marks_->ShowFailing(host.LastLine());
+        default: return;
+    }
+}
+
+void ProgramEditor::ShowWhereCheckStopped(const CheckReport& report) {
+    if (report.accepted) return marks_->ClearFailing();
+    marks_->ShowFailing(report.stopLine >= 0 ? report.stopLine : report.countLine);
+}
+
+}  // namespace tarvo

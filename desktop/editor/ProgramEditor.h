@@ -1,0 +1,71 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "core/field/RunState.h"
+#include "core/language/RunControl.h"
+#include "core/language/Vocabulary.h"
+
+class QPlainTextEdit;
+class QString;
+class QWidget;
+
+namespace tarvo {
+
+class DesktopHost;
+class LineMarks;
+class ProgramHighlighter;
+
+// The program editor, the only store of the program text. It shows the text in navy Courier,
+// colours the words that the applied language makes meaningful, takes inserted lines as one
+// undo step, and marks the line a run is carrying out and the line where a check or a run
+// failed. Lines are the editor's logical lines: a wrapped line is one line.
+class ProgramEditor {
+public:
+    // Creates the text control ("Memo1") at its designed place on the panel.
+    ProgramEditor(QWidget& panel, const Vocabulary& vocabulary);
+    ProgramEditor(const ProgramEditor&) = delete;
+    ProgramEditor& operator=(const ProgramEditor&) = delete;
+
+    const QPlainTextEdit& Text() const { return *text_; }
+    bool IsEmpty() const;
+    // The line holding the caret (the start of the selection).
+    int CaretLine() const;
+
+    // The new program: "[", two empty lines and "]", the caret on the second empty line, and
+    // an undo history of its own.
+    void StartNewProgram();
+    // Shows the lines as the whole program text, as a file is opened.
+    void ShowProgram(const std::vector<std::string>& lines);
+    // Puts the lines in front of the caret's line, which moves down, so that they come out
+    // in reading order above it. One undo step.
+    void InsertAtCaret(const std::vector<std::string>& lines);
+    // Puts the lines at the very top, then the caret at the start of caretLine. One undo step.
+    void InsertAtTop(const std::vector<std::string>& lines, int caretLine);
+
+    // Manual mode takes the editor out of use.
+    void SetEditable(bool editable);
+    void Copy();
+    void Paste();
+    void Cut();
+    // Colours the words anew: the language that gives them meaning has changed.
+    void Recolour();
+
+    // Follows a run from its start: the failing mark goes, and each command's line is marked
+    // while the run is paced (the speed can change during the run).
+    void FollowRun(DesktopHost& host, const RunState& run);
+    // A crash comes from the command carried out last; an error names its line when it
+    // knows it; a rejected program shows where the check stopped.
+    void ShowWhereRunEnded(const RunResult& result, const DesktopHost& host);
+    // A line the check could not read, or else where a "[" or "]" line is one too many or missing.
+    void ShowWhereCheckStopped(const CheckReport& report);
+
+private:
+    void InsertLineAt(int line, const QString& text);
+
+    QPlainTextEdit* text_;
+    LineMarks* marks_;  // the text control's, as is the highlighter
+    ProgramHighlighter* highlighter_;
+};
+
+}  // namespace tarvo
