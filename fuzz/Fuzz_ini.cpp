@@ -9,6 +9,7 @@
 
 #include "core/localisation/IniFile.h"
 #include "core/localisation/Language.h"
+#include "core/localisation/Settings.h"
 
 namespace {
 
@@ -44,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string& value : texts.Data)
         if (value.size() > 2047) std::abort();
     tarvo::LanguageProblems(file);
-    tarvo::ReadSavedLanguageText(app);
+    const tarvo::Settings settings(app, true, "");
+    settings.SavedLanguageText();
     tarvo::ReadLanguage(app, 0);
     try {
         // A huge count would list that many languages; the catalogues here stay small.
@@ -53,10 +55,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     try {
-        tarvo::IniWriteString(file, "Current", "Lang", "7");
+        settings.SaveLanguage(7);
     } catch (const tarvo::IniWriteError&) {
         return 0;
     }
     if (tarvo::IniReadString(file, "Current", "Lang", "") != "7") std::abort();
+    if (settings.SavedLanguageText() != "7") std::abort();
     return 0;
 }

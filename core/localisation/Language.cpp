@@ -136,14 +136,6 @@ std::vector<std::string> ReadLanguageMenu(const std::string& appFolder) {
     return names;
 }
 
-std::string ReadSavedLanguageText(const std::string& appFolder) {
-    return IniReadString(CataloguePath(appFolder), "Current", "Lang", "0");
-}
-
-void WriteSavedLanguage(const std::string& appFolder, int n) {
-    IniWriteString(CataloguePath(appFolder), "Current", "Lang", std::to_string(n));
-}
-
 KeywordValues ToKeywordValues(const LanguageTexts& texts) {
     KeywordValues values;
     for (const VocabularyKey& entry : kVocabularyKeys) values.*entry.value = texts[entry.key];

@@ -75,11 +75,6 @@ constexpr int MaxLanguages = 65536;
 // gives MaxLanguages names (a damaged catalogue must not make the menu endless).
 std::vector<std::string> ReadLanguageMenu(const std::string& appFolder);
 
-// Current/Lang of the catalogue as written there, "0" when missing.
-std::string ReadSavedLanguageText(const std::string& appFolder);
-// Writes Current/Lang; throws IniWriteError when the write is refused.
-void WriteSavedLanguage(const std::string& appFolder, int n);
-
 KeywordValues ToKeywordValues(const LanguageTexts& texts);
 // Refills the vocabulary and the five messages from the language.
 void ApplyToSession(Session& session, const LanguageTexts& texts);

@@ -24,6 +24,13 @@ std::string DataFolder(const std::string& executableFolder) {
     return prefix + "share/tarvo/";
 }
 
+ProgramPlaces FindProgramPlaces(const std::string& executableFolder) {
+    std::string folder = executableFolder.empty() ? "./" : executableFolder;
+    if (folder.back() != '/') folder += '/';
+    const std::string data = DataFolder(folder);
+    return {data, data == folder};
+}
+
 Environment ProcessEnvironment() {
     return [](const char* name) -> const char* { return std::getenv(name); };
 }

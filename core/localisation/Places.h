@@ -10,6 +10,14 @@ namespace tarvo {
 // installed under (<prefix>/bin/ gives <prefix>/share/tarvo/). Ends in "/".
 std::string DataFolder(const std::string& executableFolder);
 
+// Where a program's data is, and whether it lies beside the executable (a portable copy, the
+// build folder) or under an installed prefix, which the program must never change.
+struct ProgramPlaces {
+    std::string dataFolder;  // ends in "/"
+    bool besideProgram = true;
+};
+ProgramPlaces FindProgramPlaces(const std::string& executableFolder);
+
 // Reads one variable of the environment; null when it is not set. The core reads none itself,
 // so tests hand in an environment of their own.
 using Environment = std::function<const char*(const char* name)>;

@@ -53,8 +53,9 @@ std::optional<std::string> Settings::Read(const std::string& section, const std:
 }
 
 void Settings::Write(const std::string& section, const std::string& key, const std::string& value) const {
-    const std::string folder = file_.substr(0, file_.rfind('/') + 1);
-    if (!inCatalogue_ && !MakeFolders(folder)) throw IniWriteError(file_);
+    // Only the user's own folder is made; the program's folders are never created here.
+    const bool userFile = file_ != catalogue_;
+    if (userFile && !MakeFolders(file_.substr(0, file_.rfind('/') + 1))) throw IniWriteError(file_);
     IniWriteString(file_, section, key, value);
 }
 

@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include "core/localisation/IniFile.h"
+#include "core/localisation/Places.h"
 #include "desktop/common/MessageBoxes.h"
 #include "desktop/common/Text.h"
 #include "desktop/common/WindowStyle.h"
@@ -86,8 +87,11 @@ const MainWindow::ControlRows::Quick MainWindow::ControlRows::quick[] = {
     {"SpeedButton3", "Rotire", 138, &MainWindow::QuickRotate},
 };
 
-MainWindow::MainWindow(Session& session, const QString& appFolder, QWidget* parent)
-    : QMainWindow(parent), session_(session), appFolder_(appFolder) {
+MainWindow::MainWindow(Session& session, const ProgramFolder& folder, QWidget* parent)
+    : QMainWindow(parent),
+      session_(session),
+      appFolder_(folder.path),
+      settings_(PathBytes(folder.path), folder.besideProgram, FindUserFolders(ProcessEnvironment()).config) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -202,10 +206,11 @@ bool MainWindow::ConfirmClose() {
     if (answer != QMessageBox::Yes) return false;
     // A run in progress would otherwise go on without its window until it ended by itself.
     Stop(session_);
-    // The language is saved beside the catalogue under the program's folder, also when it
-    // has not changed. If that fails the pupil is told, and the program closes all the same.
+    // The language is saved (in the program's catalogue, or the user's settings where the
+    // catalogue is only read), also when it has not changed. If that fails the pupil is told,
+    // and the program closes all the same.
     try {
-        WriteSavedLanguage(PathBytes(appFolder_), session_.CurrentLanguage);
+        settings_.SaveLanguage(session_.CurrentLanguage);
     } catch (const IniWriteError& error) {
         ShowFailure(this, error);
     }

@@ -6,6 +6,7 @@
 
 #include "core/language/RunControl.h"
 #include "core/language/Session.h"
+#include "core/localisation/Settings.h"
 #include "desktop/field/FieldWidgets.h"
 #include "desktop/localisation/LanguageApplier.h"
 
@@ -31,6 +32,15 @@ struct MainWindowDialogs {
     QDialog* help = nullptr;
 };
 
+// Where the program's Language folder lies, ending in "/", and whether that folder is beside
+// the program (a portable copy, the build folder: its catalogue keeps the user's choices when
+// it may be written) or the data of an installed program (only read).
+struct ProgramFolder {
+    ProgramFolder(const QString& folder, bool beside = true) : path(folder), besideProgram(beside) {}
+    QString path;
+    bool besideProgram;
+};
+
 // The pupil's workplace: the tool bar, the program editor with its quick buttons, the field
 // with the actor, and the menus. It assembles the collaborators (the editor, the file
 // commands, the insertion commands, the crash scene) and carries out the run commands, the
@@ -39,9 +49,9 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    // appFolder: the program's folder, where the Language folder lies, ending in "/". The
-    // language submenu is built from its catalogue, and the window opens on a new program.
-    MainWindow(Session& session, const QString& appFolder, QWidget* parent = nullptr);
+    // The language submenu is built from the catalogue of the program's folder, and the
+    // window opens on a new program.
+    MainWindow(Session& session, const ProgramFolder& folder, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     void UseDialogs(const MainWindowDialogs& dialogs);
@@ -110,6 +120,8 @@ private:
 
     Session& session_;
     const QString appFolder_;
+    // The user's choices: the language at a confirmed close, and whatever else is remembered.
+    const Settings settings_;
     QString titleText_;  // the title without the file name, as the language gave it
     LanguageWindows labelled_;
     MainWindowDialogs dialogs_;

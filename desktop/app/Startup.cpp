@@ -1,5 +1,7 @@
 #include "desktop/app/Startup.h"
 
+#include "core/localisation/Places.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
@@ -40,13 +42,13 @@ void SetHintPause() {
 
 struct Creation {
     Session& session;
-    const QString& appFolder;
+    const ProgramFolder& folder;
     TarvoWindows& windows;
 };
 
 // The first window made becomes the program's main window; it builds the language menu from
 // the catalogue under the program's folder.
-void CreateMainWindow(const Creation& c) { c.windows.main = std::make_unique<MainWindow>(c.session, c.appFolder); }
+void CreateMainWindow(const Creation& c) { c.windows.main = std::make_unique<MainWindow>(c.session, c.folder); }
 
 void CreateSpeedDialog(const Creation& c) { c.windows.speed = std::make_unique<SpeedDialog>(c.session.run); }
 
@@ -78,9 +80,11 @@ const StartupStep kStartupSteps[] = {
     {"Starting Tarvo {version} Complete", 10, nullptr, 400},
 };
 
-// The program's folder as given, or else the folder of the executable.
-QString ProgramFolder(const QString& given) {
-    return given.isEmpty() ? QCoreApplication::applicationDirPath() + QLatin1Char('/') : given;
+// The program's folder as given, or else found from the folder of the executable.
+ProgramFolder FindProgramFolder(const QString& given) {
+    if (!given.isEmpty()) return ProgramFolder(given);
+    const ProgramPlaces places = FindProgramPlaces(PathBytes(QCoreApplication::applicationDirPath() + QLatin1Char('/')));
+    return ProgramFolder(PathText(places.dataFolder), places.besideProgram);
 }
 
 bool CatalogueLists(const std::string& appFolder, int n) {
@@ -90,8 +94,8 @@ bool CatalogueLists(const std::string& appFolder, int n) {
 
 void SleepPause(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
 
-std::uint16_t SavedLanguage(const std::string& appFolder) {
-    const std::optional<std::int32_t> saved = ParseInteger(ReadSavedLanguageText(appFolder));
+std::uint16_t SavedLanguage(const std::string& appFolder, const Settings& settings) {
+    const std::optional<std::int32_t> saved = ParseInteger(settings.SavedLanguageText().value_or("0"));
     if (!saved) return 0;
     // Kept as the catalogue's 16-bit language numbers are: "-1" is 65535.
     const auto n = static_cast<std::uint16_t>(*saved);
@@ -113,8 +117,8 @@ TarvoWindows StartTarvo(Session& session, const StartupOptions& options) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         splash->repaint();
 
-        const QString appFolder = ProgramFolder(options.appFolder);
-        const Creation creation{session, appFolder, windows};
+        const ProgramFolder folder = FindProgramFolder(options.appFolder);
+        const Creation creation{session, folder, windows};
         for (const StartupStep& step : kStartupSteps) {
             if (step.status) splash->ShowStatus(WithVersion(step.status));
             splash->Advance(step.progress);
@@ -123,9 +127,11 @@ TarvoWindows StartTarvo(Session& session, const StartupOptions& options) {
         }
         MainWindow& main = *windows.main;
         main.UseDialogs({windows.speed.get(), windows.condition.get(), windows.about.get(), windows.help.get()});
-        // The saved language lies in the catalogue under the program's folder, where a
-        // confirmed close writes it, whatever the working directory is.
-        session.CurrentLanguage = SavedLanguage(PathBytes(appFolder));
+        // The saved language is where a confirmed close writes it, whatever the working
+        // directory is.
+        const std::string appFolder = PathBytes(folder.path);
+        const Settings settings(appFolder, folder.besideProgram, FindUserFolders(ProcessEnvironment()).config);
+        session.CurrentLanguage = SavedLanguage(appFolder, settings);
         main.ApplyLanguage(session.CurrentLanguage);
     }
     windows.main->show();

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "core/language/Session.h"
+#include "core/localisation/Settings.h"
 #include "desktop/app/AboutWindow.h"
 #include "desktop/app/HelpWindow.h"
 #include "desktop/app/MainWindow.h"
@@ -26,7 +27,8 @@ void SleepPause(int ms);
 struct StartupOptions {
     // How the splash window's pauses are spent; tests make them instant.
     std::function<void(int ms)> pause = SleepPause;
-    // The program's folder, ending in "/"; empty: the folder of the executable.
+    // The program's folder, ending in "/", taken as a portable copy's; empty: found from the
+    // executable's folder (beside it, or the installed data under its prefix).
     QString appFolder;
 };
 
@@ -47,9 +49,9 @@ struct TarvoWindows {
 // An error on the way destroys the splash window and reaches the caller.
 TarvoWindows StartTarvo(Session& session, const StartupOptions& options = {});
 
-// The saved language as start-up applies it. A value that is no whole number, or a number
+// The saved language as start-up applies it (see Settings for where it is kept). A value that is no whole number, or a number
 // that the catalogue does not list, is language 0: the pupil then sees a complete interface
 // instead of empty texts.
-std::uint16_t SavedLanguage(const std::string& appFolder);
+std::uint16_t SavedLanguage(const std::string& appFolder, const Settings& settings);
 
 }  // namespace tarvo

@@ -176,10 +176,10 @@ TEST_F(StartupTest, TheSavedLanguageIsLanguageZeroUnlessTheCatalogueListsIt) {
     const std::string folder = appFolder.toStdString();
     for (const auto& c : cases) {
         SaveLanguage(appFolder, c.saved);
-        EXPECT_EQ(SavedLanguage(folder), c.applied) << c.saved.toStdString();
+        EXPECT_EQ(SavedLanguage(folder, Settings(folder, true, "")), c.applied) << c.saved.toStdString();
     }
     WriteCatalogueText(appFolder, kFiles);
-    EXPECT_EQ(SavedLanguage(folder), 0);
+    EXPECT_EQ(SavedLanguage(folder, Settings(folder, true, "")), 0);
 }
 
 TEST_F(StartupTest, AnOddSavedValueStartsInLanguageZero) {

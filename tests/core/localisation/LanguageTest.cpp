@@ -7,6 +7,7 @@
 #include "core/language/IntegerText.h"
 #include "core/localisation/IniFile.h"
 #include "core/localisation/Language.h"
+#include "core/localisation/Settings.h"
 #include "tests/core/localisation/TempFolder.h"
 
 namespace tarvo {
@@ -98,11 +99,11 @@ TEST_F(Catalogue, IsFoundWhateverTheCaseOfItsName) {
         std::filesystem::remove_all(Folder());
         app.Write("Language/" + name, "[Current]\nLang=3\n");
         EXPECT_EQ(CataloguePath(app.Path()), Folder() + name);
-        EXPECT_EQ(ReadSavedLanguageText(app.Path()), "3");
+        EXPECT_EQ(Settings(app.Path(), true, "").SavedLanguageText(), "3");
     }
     std::filesystem::remove_all(Folder());
     EXPECT_EQ(CataloguePath(app.Path()), Folder() + "Language.INI");
-    EXPECT_EQ(ReadSavedLanguageText(app.Path()), "0");
+    EXPECT_EQ(Settings(app.Path(), true, "").SavedLanguageText(), std::nullopt);
 }
 
 TEST_F(Catalogue, LanguageFileIsFoundWhateverTheCaseOfItsName) {
@@ -181,14 +182,14 @@ TEST_F(Catalogue, MenuWithoutAWholeNumberCountFailsWithTheConversionError) {
 
 TEST_F(Catalogue, SavedLanguageIsWrittenIntoTheCatalogueWhateverItsCase) {
     app.Write("Language/language.ini", "[Files]\nFiles=1\nFile0=a.lng\n[Current]\nLang=0\n");
-    WriteSavedLanguage(app.Path(), 65535);
-    EXPECT_EQ(ReadSavedLanguageText(app.Path()), "65535");
+    Settings(app.Path(), true, "").SaveLanguage(65535);
+    EXPECT_EQ(Settings(app.Path(), true, "").SavedLanguageText(), "65535");
     EXPECT_FALSE(std::filesystem::exists(Folder() + "Language.INI"));
     EXPECT_EQ(IniReadString(Folder() + "language.ini", "Files", FileKey(0)), "a.lng");
 
     std::filesystem::remove_all(Folder());
     try {
-        WriteSavedLanguage(app.Path(), 1);
+        Settings(app.Path(), true, "").SaveLanguage(1);
         ADD_FAILURE() << "no error without a Language folder";
     } catch (const IniWriteError& error) {
         EXPECT_EQ(error.what(), "Unable to write to " + Folder() + "Language.INI");

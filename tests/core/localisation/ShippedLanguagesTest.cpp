@@ -7,6 +7,7 @@
 #include "core/language/Words.h"
 #include "core/localisation/IniFile.h"
 #include "core/localisation/Language.h"
+#include "core/localisation/Settings.h"
 
 namespace tarvo {
 namespace {
@@ -19,7 +20,7 @@ TEST(ShippedLanguages, CatalogueListsFiveLanguagesAndStartsWithTheFirst) {
     EXPECT_EQ(names.size(), 5u);
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size()) << "names are distinct";
     for (const std::string& name : names) EXPECT_FALSE(name.empty());
-    EXPECT_EQ(ReadSavedLanguageText(kAppFolder), "0");
+    EXPECT_EQ(Settings(kAppFolder, true, "").SavedLanguageText(), "0");
 }
 
 TEST(ShippedLanguages, EveryListedFileIsCompleteAndSound) {
