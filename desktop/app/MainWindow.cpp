@@ -284,6 +284,10 @@ void MainWindow::OpenProgram() {
     if (files_->Open([this] { NewProgram(); })) UpdateCaption();
 }
 
+void MainWindow::OpenProgramFile(const QString& name) {
+    if (files_->OpenFile(name, [this] { NewProgram(); })) UpdateCaption();
+}
+
 void MainWindow::SaveProgram() {
     if (files_->Save()) UpdateCaption();
 }

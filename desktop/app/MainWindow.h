@@ -58,6 +58,8 @@ public:
     // Language n of the catalogue on this window and its dialogs, in the vocabulary and in
     // the messages.
     void ApplyLanguage(int n);
+    // Opens the named program file as File, Open would with that name chosen.
+    void OpenProgramFile(const QString& name);
 
     // Where the clips are heard: this listener, or (null) the machine's audio output.
     void UseSoundOutput(SoundOutput* output);

@@ -135,6 +135,7 @@ TarvoWindows StartTarvo(Session& session, const StartupOptions& options) {
         main.ApplyLanguage(session.CurrentLanguage);
     }
     windows.main->show();
+    if (!options.programFile.isEmpty()) windows.main->OpenProgramFile(options.programFile);
     return windows;
 }
 

@@ -30,6 +30,8 @@ struct StartupOptions {
     // The program's folder, ending in "/", taken as a portable copy's; empty: found from the
     // executable's folder (beside it, or the installed data under its prefix).
     QString appFolder;
+    // A program file to open once the main window is shown; empty: a new program.
+    QString programFile;
 };
 
 // The program's five windows, created once and kept until the program ends. The main

@@ -90,16 +90,20 @@ bool FileCommands::Open(const std::function<void()>& newProgram) {
     if (!openDialog_) openDialog_ = ProgramDialog(window_, "OpenDialog1", QFileDialog::AcceptOpen);
     const QString chosen = Choose(*openDialog_);
     if (chosen.isEmpty()) return false;
+    return OpenFile(chosen, newProgram);
+}
+
+bool FileCommands::OpenFile(const QString& name, const std::function<void()>& newProgram) {
     std::vector<std::string> lines;
     try {
-        lines = ReadProgramFile(PathBytes(chosen));
+        lines = ReadProgramFile(PathBytes(name));
     } catch (const ProgramFileError& error) {
         ShowFailure(&window_, error);
         return false;
     }
     newProgram();
     editor_.ShowProgram(lines);
-    fileName_ = ShortName(chosen);
+    fileName_ = ShortName(name);
     return true;
 }
 

@@ -31,6 +31,9 @@ public:
     // it could be read is a new program set up (newProgram) and filled with its lines. True
     // when the program was opened and the name changed.
     bool Open(const std::function<void()>& newProgram);
+    // Opens the named program file by the same rules and with the same messages as Open,
+    // without asking for a name: the file given on the command line.
+    bool OpenFile(const QString& name, const std::function<void()>& newProgram);
 
 private:
     QWidget& window_;

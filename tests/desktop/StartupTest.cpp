@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -94,8 +95,9 @@ protected:
         appFolder = WriteLanguageFolder(dir);
     }
 
-    TarvoWindows Start() {
+    TarvoWindows Start(const QString& programFile = QString()) {
         StartupOptions options;
+        options.programFile = programFile;
         options.appFolder = appFolder;
         options.pause = [this](int ms) { moments.push_back(Observe(ms)); };
         return StartTarvo(session, options);
@@ -203,6 +205,28 @@ TEST_F(StartupTest, TheSavedLanguageIsReadUnderTheProgramsFolderNotTheWorkingDir
     QDir::setCurrent(before);
     EXPECT_EQ(session.CurrentLanguage, 1);
     EXPECT_EQ(ActiveTitle(*windows.main), QStringLiteral("Tarvo RO ver. 2.20.00  [Tarv0001.trv]"));
+}
+
+// A lesson opened by a double click: the file named on the command line is in the editor once
+// the main window shows; one that cannot be read is reported as Open reports it, and the pupil
+// starts on a new program.
+TEST_F(StartupTest, TheProgramFileGivenAtStartIsOpenedByTheRulesOfOpen) {
+    const QString lesson = dir.filePath(QStringLiteral("lesson.trv"));
+    QFile file(lesson);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[\r\nSTEP\r\n]\r\n");
+    file.close();
+    {
+        const TarvoWindows windows = Start(lesson);
+        EXPECT_EQ(Control<QPlainTextEdit>(*windows.main, "Memo1")->toPlainText(), QStringLiteral("[\nSTEP\n]"));
+        EXPECT_EQ(ActiveTitle(*windows.main), QStringLiteral("Tarvo ver. 2.20.00  [lesson.trv]"));
+    }
+    const QString missing = dir.filePath(QStringLiteral("missing.trv"));
+    BoxRecorder boxes;
+    const TarvoWindows windows = Start(missing);
+    EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("Cannot open file ") + missing});
+    EXPECT_EQ(Control<QPlainTextEdit>(*windows.main, "Memo1")->toPlainText(), QStringLiteral("[\n\n\n]"));
+    EXPECT_EQ(ActiveTitle(*windows.main), QStringLiteral("Tarvo ver. 2.20.00  [Tarv0001.trv]"));
 }
 
 }  // namespace
