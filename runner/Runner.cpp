@@ -38,7 +38,7 @@ std::string ReadProblem(const FileContents& file, const std::string& path) {
 class RunnerHost : public InterpreterHost {
 public:
     RunnerHost(Session& session, const std::vector<std::string>& lines, const RunnerOptions& o)
-        : session_(session), lines_(lines), maxPauses_(o.maxPauses) {
+        : session_(session), lines_(lines), maxPauses_(o.maxPauses), json_(o.json) {
         if (o.timeoutSeconds > 0)
             deadline_ = std::chrono::steady_clock::now() +
                         std::chrono::duration_cast<std::chrono::steady_clock::duration>(
@@ -53,6 +53,17 @@ public:
         CheckTime();
     }
     void Idle() override { CheckTime(); }
+    void CommandCarriedOut(const CarriedCommand& c) override {
+        if (!trace_) return;
+        WriteTraceEntry(*trace_, {c.editorLine + 1, CommandName(c.slot), c.text, c.skipped, session_.field.GetWalker()},
+                        json_, traceFile_);
+    }
+
+    // Writes each carried-out command to out as it happens, labelled with file when not null.
+    void TraceTo(std::ostream& out, const std::string* file) {
+        trace_ = &out;
+        traceFile_ = file;
+    }
 
     unsigned long Pauses() const { return pauses_; }
 
@@ -64,6 +75,9 @@ private:
     Session& session_;
     const std::vector<std::string>& lines_;
     unsigned long maxPauses_;
+    bool json_;
+    std::ostream* trace_ = nullptr;
+    const std::string* traceFile_ = nullptr;
     unsigned long pauses_ = 0;
     std::optional<std::chrono::steady_clock::time_point> deadline_;
 };
@@ -169,12 +183,17 @@ private:
             picture->View().PlaceSprite(o_.startX, o_.startY, o_.startHeading);
         }
         RunnerHost host(session, program.lines, o_);
+        if (reported && o_.trace) host.TraceTo(out_, labelled ? &program.path : nullptr);
         const RunResult result = Execute(session, host, program.lines);
         const EndState state{session.field.Trail, session.field.GetWalker()};
         if (reported) {
             RunReport report{OutcomeName(result.outcome), OutcomeMessage(result, session.messages), session.field,
                              host.Pauses(), result.crashes, program.path};
             if (reference_) report.comparison = Same(state);
+            if (o_.lineCounts) {
+                report.lineCounts = &result.lineCounts;
+                report.lines = &program.lines;
+            }
             if (o_.json) WriteJson(out_, report, labelled);
             else WriteSummary(out_, report);
             if (picture) SavePictures(*picture, labelled, program.path);
