@@ -11,6 +11,7 @@ const char* const RunnerUsage =
     "                 [--json] [--png FILE|FOLDER] [--svg FILE|FOLDER] [--compare-to REFERENCE]\n"
     "                 [--line-counts] [--trace]\n"
     "                 PROGRAM...\n"
+    "       tarvo-run --translate-to FILE [--language FILE] PROGRAM\n"
     "       tarvo-run --check-language FILE";
 
 namespace {
@@ -65,6 +66,7 @@ RunnerOptions ParseRunnerOptions(const std::vector<std::string>& args) {
         else if (a == "--svg") o.svg = value();
         else if (a == "--compare-to") o.compareTo = value();
         else if (a == "--check-language") o.checkLanguage = value();
+        else if (a == "--translate-to") o.translateTo = value();
         else if (a == "--timeout") o.timeoutSeconds = ParseSeconds(value());
         else if (a == "--max-pauses") {
             long n = 0;
@@ -77,6 +79,8 @@ RunnerOptions ParseRunnerOptions(const std::vector<std::string>& args) {
         if (!o.programs.empty()) throw UsageError("--check-language takes no PROGRAM");
     } else if (o.programs.empty()) {
         throw UsageError("give at least one PROGRAM file");
+    } else if (o.translateTo && o.programs.size() > 1) {
+        throw UsageError("--translate-to takes one PROGRAM");
     }
     return o;
 }

@@ -19,6 +19,7 @@ struct RunnerOptions {
     std::string png, svg;         // a file for one program, a folder for several
     std::optional<std::string> compareTo;
     std::optional<std::string> checkLanguage;
+    std::optional<std::string> translateTo;  // print the PROGRAM in this language's words
     std::vector<std::string> programs;
 };
 

@@ -10,6 +10,7 @@
 
 #include "core/io/WholeFile.h"
 #include "core/language/RunControl.h"
+#include "core/language/Translation.h"
 #include "core/localisation/Language.h"
 #include "core/program/ProgramFile.h"
 #include "core/program/ProgramText.h"
@@ -32,6 +33,17 @@ std::string ReadProblem(const FileContents& file, const std::string& path) {
         case ReadStatus::TooLarge: return path + " is too large: text exceeds memo capacity";
     }
     return "";
+}
+
+// A language file named on the command line must be there; reading it never fails after that.
+bool ReadLanguageOption(const std::string& path, LanguageTexts& texts, std::ostream& err) {
+    const FileContents file = ReadWholeFile(path, NoReadLimit);
+    if (!file.Ok()) {
+        err << "tarvo-run: " << ReadProblem(file, path) << "\n";
+        return false;
+    }
+    texts = ReadLanguageFile(path);
+    return true;
 }
 
 // Counts pauses instead of sleeping them; plays the part of the Stop button when asked to.
@@ -132,10 +144,7 @@ private:
             texts_ = ReadLanguage(appFolder, 0);
             return true;
         }
-        const FileContents file = ReadWholeFile(*o_.language, NoReadLimit);
-        if (!file.Ok()) return Refuse(ReadProblem(file, *o_.language)) == 0;
-        texts_ = ReadLanguageFile(*o_.language);
-        return true;
+        return ReadLanguageOption(*o_.language, texts_, err_);
     }
 
     // A program file is read by the window's rule: the text up to a zero byte, within the
@@ -233,6 +242,37 @@ int CheckLanguage(const std::string& path, std::ostream& out, std::ostream& err)
     return problems.empty() ? 0 : 1;
 }
 
+// The program in the words of another language, as the window rewrites it when the pupil
+// applies that language; a program that cannot be rewritten is printed as it is.
+int TranslateProgramFile(const RunnerOptions& o, const std::string& appFolder, std::ostream& out, std::ostream& err) {
+    LanguageTexts from, to;
+    if (!o.language) from = ReadLanguage(appFolder, 0);
+    if ((o.language && !ReadLanguageOption(*o.language, from, err)) || !ReadLanguageOption(*o.translateTo, to, err))
+        return 2;
+    const std::string& path = o.programs.front();
+    const FileContents file = ReadProgramBytes(path);
+    if (!file.Ok()) {
+        err << "tarvo-run: " << ReadProblem(file, path) << "\n";
+        return 2;
+    }
+    Session old, next;
+    ApplyToSession(old, from);
+    ApplyToSession(next, to);
+    const Translation t = TranslateProgram(SplitProgramText(file.bytes), old.vocabulary, next.vocabulary);
+    out << JoinProgramText(t.lines);
+    switch (t.result) {
+        case Translation::Result::Rewritten: return 0;
+        case Translation::Result::Rejected:
+            err << "tarvo-run: " << path << " has mistakes in its language's words: left as it is\n";
+            break;
+        case Translation::Result::NameClash:
+            err << "tarvo-run: " << path << " line " << t.clashLine + 1 << ": the procedure name "
+                << Latin1ToUtf8(t.clashName) << " is a keyword of " << Latin1ToUtf8(to.Name) << ": left as it is\n";
+            break;
+    }
+    return 1;
+}
+
 }  // namespace
 
 std::string ExecutableFolder() {
@@ -253,6 +293,7 @@ int RunnerMain(const std::vector<std::string>& args, const std::string& appFolde
         return 2;
     }
     if (o.checkLanguage) return CheckLanguage(*o.checkLanguage, out, err);
+    if (o.translateTo) return TranslateProgramFile(o, appFolder, out, err);
     return Runner(o, out, err, pictures).Main(appFolder);
 }
 
