@@ -58,8 +58,8 @@ start() {
     sleep 0.3
 }
 
-# Alt+X asks the question (a box titled with the application's name); Return answers it with
-# the default button, Yes. Keys sent before a window is ready are lost, so each step waits for
+# Alt+X asks the question (a box titled with the application's name); Alt+Y answers Yes (the
+# default button is No, so that a stray Return keeps the program open). Keys sent before a window is ready are lost, so each step waits for
 # what it needs and is tried again when it does not come.
 leave() {
     tries=0
@@ -71,7 +71,7 @@ leave() {
         xdotool key --window "$window" alt+x
         timeout 5 xdotool search --sync --onlyvisible --name "^Tarvo version 2\.20\.00" >/dev/null && break
     done
-    xdotool key Return
+    xdotool key alt+y
     i=0
     while kill -0 "$pid" 2>/dev/null; do
         i=$((i + 1))
