@@ -10,6 +10,11 @@ namespace {
 const std::vector<OptionalText> kOptionalTexts = {
     // Unsaved work, and characters a program file cannot hold.
     {"SaveChanges", "Save changes to %s?"},
+    {"SaveButton", "Save"},
+    {"DiscardButton", "Discard"},
+    {"CancelButton", "Cancel"},
+    {"RestoreProgram", "Tarvo did not end properly last time. Restore the unsaved program %s?"},
+    {"RestoreButton", "Restore"},
 
     // Pause, single step and how often each line ran.
 

@@ -87,9 +87,6 @@ ProgramFolder FindProgramFolder(const QString& given) {
     return ProgramFolder(PathText(places.dataFolder), places.besideProgram);
 }
 
-bool CatalogueLists(const std::string& appFolder, int n) {
-    return !IniReadString(CataloguePath(appFolder), "Files", FileKey(n)).empty();
-}
 }  // namespace
 
 void SleepPause(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
@@ -99,7 +96,7 @@ std::uint16_t SavedLanguage(const std::string& appFolder, const Settings& settin
     if (!saved) return 0;
     // Kept as the catalogue's 16-bit language numbers are: "-1" is 65535.
     const auto n = static_cast<std::uint16_t>(*saved);
-    return CatalogueLists(appFolder, n) ? n : 0;
+    return FindLanguageFile(appFolder, n).readable ? n : 0;
 }
 
 TarvoWindows StartTarvo(Session& session, const StartupOptions& options) {
@@ -135,6 +132,9 @@ TarvoWindows StartTarvo(Session& session, const StartupOptions& options) {
         main.ApplyLanguage(session.CurrentLanguage);
     }
     windows.main->show();
+    // Work lost by an unclean exit is offered first; a lesson given on the command line then
+    // asks, as Open does, before it replaces restored work.
+    windows.main->OfferRecovery();
     if (!options.programFile.isEmpty()) windows.main->OpenProgramFile(options.programFile);
     return windows;
 }

@@ -47,13 +47,13 @@ struct TarvoWindows {
 // Everything before the event loop: the speed, the program's name and hint pause, the splash
 // window while the five windows are created in their fixed order, the dialogs handed to the
 // main window, the saved language applied to all of them, the splash destroyed and the main
-// window shown.
+// window shown; then a program that an unclean end left behind is offered back.
 // An error on the way destroys the splash window and reaches the caller.
 TarvoWindows StartTarvo(Session& session, const StartupOptions& options = {});
 
-// The saved language as start-up applies it (see Settings for where it is kept). A value that is no whole number, or a number
-// that the catalogue does not list, is language 0: the pupil then sees a complete interface
-// instead of empty texts.
+// The saved language as start-up applies it (see Settings for where it is kept). A value that
+// is no whole number, a number that the catalogue does not list, or one whose file cannot be
+// read, is language 0: the pupil then sees a complete interface instead of empty texts.
 std::uint16_t SavedLanguage(const std::string& appFolder, const Settings& settings);
 
 }  // namespace tarvo

@@ -46,6 +46,8 @@ ProgramEditor::ProgramEditor(QWidget& panel, const Vocabulary& vocabulary) : tex
 }
 
 bool ProgramEditor::IsEmpty() const { return text_->document()->isEmpty(); }
+bool ProgramEditor::IsModified() const { return text_->document()->isModified(); }
+void ProgramEditor::SetModified(bool modified) { text_->document()->setModified(modified); }
 
 int ProgramEditor::CaretLine() const {
     return text_->document()->findBlock(text_->textCursor().selectionStart()).blockNumber();
@@ -56,6 +58,7 @@ void ProgramEditor::StartNewProgram() {
     InsertLineAt(1, QString());
     InsertLineAt(1, QString());
     text_->document()->clearUndoRedoStacks();
+    SetModified(false);
 }
 
 void ProgramEditor::ShowProgram(const std::vector<std::string>& lines) {
@@ -67,6 +70,7 @@ void ProgramEditor::ShowProgram(const std::vector<std::string>& lines) {
     text_->setUpdatesEnabled(false);
     text_->setPlainText(program);
     text_->setUpdatesEnabled(true);
+    SetModified(false);
 }
 
 // The caret ends at the start of the line that had that number before.
@@ -92,6 +96,7 @@ void ProgramEditor::InsertAtTop(const std::vector<std::string>& lines, int caret
 }
 
 void ProgramEditor::SetEditable(bool editable) { text_->setEnabled(editable); }
+void ProgramEditor::TakeFocus() { text_->setFocus(Qt::OtherFocusReason); }
 void ProgramEditor::Copy() { text_->copy(); }
 void ProgramEditor::Paste() { text_->paste(); }
 void ProgramEditor::Cut() { text_->cut(); }

@@ -29,6 +29,10 @@ public:
 
     const QPlainTextEdit& Text() const { return *text_; }
     bool IsEmpty() const;
+    // Whether the program changed since it was made, opened or saved (undoing every change
+    // makes it unchanged again).
+    bool IsModified() const;
+    void SetModified(bool modified);
     // The line holding the caret (the start of the selection).
     int CaretLine() const;
 
@@ -45,6 +49,8 @@ public:
 
     // Manual mode takes the editor out of use.
     void SetEditable(bool editable);
+    // The keyboard goes to the editor (when its window is not active, as soon as it is).
+    void TakeFocus();
     void Copy();
     void Paste();
     void Cut();

@@ -129,7 +129,10 @@ QTabWidget* TabsHolding(const QWidget* page) {
 }
 
 void SetCaption(QObject* target, const QString& text) {
-    if (auto* menu = qobject_cast<QMenu*>(target)) return menu->setTitle(text);
+    if (auto* menu = qobject_cast<QMenu*>(target)) {
+        const QVariant designed = menu->property(DesignCaptionProperty);
+        return menu->setTitle(text.isEmpty() && designed.isValid() ? designed.toString() : text);
+    }
     if (auto* action = qobject_cast<QAction*>(target)) return action->setText(text);
     if (auto* button = qobject_cast<QAbstractButton*>(target)) return button->setText(text);
     if (auto* label = qobject_cast<QLabel*>(target)) return label->setText(text);
@@ -172,7 +175,7 @@ void ApplyRow(const Row& row, const LanguageTexts& texts, const LanguageWindows&
     switch (row.put) {
         case Put::Caption: SetCaption(target, value); break;
         case Put::Hint: SetHint(target, value); break;
-        case Put::Title: window->setWindowTitle(value); break;
+        case Put::Title: window->setWindowTitle(WithoutMnemonics(value)); break;
         case Put::VersionCaption: SetCaption(target, value + QStringLiteral(": ") + version); break;
         case Put::MainTitle: {
             const QString title = value + QStringLiteral(" ver. ") + version;
@@ -199,10 +202,11 @@ std::vector<std::string> UnresolvedLanguageRows(const LanguageWindows& windows) 
     return unresolved;
 }
 
-void ApplyLanguage(Session& session, const std::string& appFolder, int n, const LanguageWindows& windows) {
-    const LanguageTexts texts = ReadLanguage(appFolder, n);
+LanguageTexts ApplyLanguage(Session& session, const std::string& appFolder, int n, const LanguageWindows& windows) {
+    LanguageTexts texts = ReadLanguage(appFolder, n);
     ApplyTextsToWindows(texts, windows);
     ApplyToSession(session, texts);
+    return texts;
 }
 
 void BuildLanguageMenu(QMenu* menu, const std::string& appFolder, const std::function<void(QAction*)>& choose) {

@@ -124,9 +124,11 @@ TEST(LanguageTable, EveryRowFindsItsControl) {
     EXPECT_EQ(UnresolvedLanguageRows(all), std::vector<std::string>{"help/SpeedButton1"});
 }
 
-TEST_F(MainWindowTest, AnUnlistedLanguageEmptiesEveryTextButTheSuffixes) {
+// The menu bar's titles are the exception: they fall back to their designed captions.
+TEST_F(MainWindowTest, AnUnlistedLanguageEmptiesEveryTextButTheSuffixesAndTheMenuTitles) {
     form->ApplyLanguage(7);
-    EXPECT_EQ(CaptionOrHint(*form, "File1"), QString());
+    EXPECT_EQ(CaptionOrHint(*form, "File1"), QStringLiteral("&Fisier"));
+    EXPECT_EQ(CaptionOrHint(*form, "Iesire1"), QString());
     EXPECT_EQ(CaptionOrHint(*form, "ToolButton1"), QString());
     EXPECT_EQ(form->windowTitle(), QStringLiteral(" ver. 2.20.00"));
     EXPECT_EQ(session.vocabulary.Keyword(SlotStep), "");

@@ -182,6 +182,10 @@ TEST_F(StartupTest, TheSavedLanguageIsLanguageZeroUnlessTheCatalogueListsIt) {
     }
     WriteCatalogueText(appFolder, kFiles);
     EXPECT_EQ(SavedLanguage(folder, Settings(folder, true, "")), 0);
+    // Listed, but its file is gone: a start with it would be blank.
+    SaveLanguage(appFolder, "1");
+    ASSERT_TRUE(QFile::remove(appFolder + QStringLiteral("Language/Romana.lng")));
+    EXPECT_EQ(SavedLanguage(folder, Settings(folder, true, "")), 0);
 }
 
 TEST_F(StartupTest, AnOddSavedValueStartsInLanguageZero) {

@@ -96,10 +96,11 @@ start() {
     sleep 0.3
 }
 
-# Alt+X asks the question (a box titled with the application's name); Return answers it with
-# the default button, Yes. Keys sent before a window is ready are lost, so each step waits for
-# what it needs and is tried again when it does not come. A close that cannot keep the choice
-# shows an error box and does not end: the program must end by itself.
+# Alt+X asks the question (a box titled with the application's name); Alt+Y answers Yes (the
+# default button is No, so that a stray Return keeps the program open). Keys sent before a
+# window is ready are lost, so each step waits for what it needs and is tried again when it
+# does not come. A close that cannot keep the choice shows an error box and does not end: the
+# program must end by itself.
 leave() {
     tries=0
     while :; do
@@ -110,7 +111,7 @@ leave() {
         xdotool key --window "$window" alt+x
         timeout 5 xdotool search --sync --onlyvisible --name "^Tarvo version 2\.20\.00" >/dev/null && break
     done
-    xdotool key Return
+    xdotool key alt+y
     i=0
     while kill -0 "$pid" 2>/dev/null; do
         i=$((i + 1))
