@@ -16,16 +16,13 @@ struct Comparison {
 // How one program's run ended, as the runner reports it.
 struct RunReport {
     std::string outcome;
-    std::string message;  // single-byte (Latin-1) text from the language file
+    std::string message;  // UTF-8: the language's text, converted from its code page
     const Field& field;
     unsigned long pauses;
     unsigned long crashes;
-    std::string file;
+    std::string file;  // shown as if its bytes were Latin-1
     std::optional<Comparison> comparison = std::nullopt;
 };
-
-// Program and language texts are single-byte; reports are UTF-8.
-std::string Latin1ToUtf8(const std::string& text);
 
 // One JSON object on one line; withFile adds the program's file name.
 void WriteJson(std::ostream& out, const RunReport& report, bool withFile);

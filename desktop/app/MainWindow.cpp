@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QToolButton>
 
+#include "core/localisation/CodePage.h"
 #include "core/localisation/IniFile.h"
 #include "core/localisation/Places.h"
 #include "desktop/common/MessageBoxes.h"
@@ -97,6 +98,7 @@ MainWindow::MainWindow(Session& session, const ProgramFolder& folder, QWidget* p
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(DesignFont());
     SetColours(this, {QPalette::Window, QPalette::Button}, ButtonFace());
+    UseCodePage(Latin1());  // the designed texts, until a language is applied
     setWindowTitle(FromBytes(DesignedTitle));
 
     labelled_.main = this;
@@ -307,7 +309,7 @@ void MainWindow::ShowHelp() { ShowModal(dialogs_.help); }
 void MainWindow::ShowAbout() { ShowModal(dialogs_.about); }
 
 void MainWindow::ApplyLanguage(int n) {
-    tarvo::ApplyLanguage(session_, PathBytes(appFolder_), n, labelled_);
+    editor_->UseLanguage(tarvo::ApplyLanguage(session_, PathBytes(appFolder_), n, labelled_));
     editor_->Recolour();  // the words that mean something have changed
 }
 

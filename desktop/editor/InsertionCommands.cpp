@@ -8,6 +8,7 @@
 #include "desktop/common/Text.h"
 #include "desktop/editor/ConditionDialog.h"
 #include "desktop/editor/ProgramEditor.h"
+#include "desktop/editor/ProgramTextEdit.h"
 
 namespace tarvo {
 
@@ -25,6 +26,7 @@ QString Ask(QWidget& window, const QString& title, const char* prompt, const QSt
     dialog.setTextValue(answer);
     if (auto* edit = dialog.findChild<QLineEdit*>()) {
         edit->setMaxLength(MaxAnswerLength);
+        edit->setValidator(new StorableTextValidator(edit));
         edit->selectAll();
     }
     return dialog.exec() == QDialog::Accepted ? dialog.textValue() : answer;

@@ -36,8 +36,9 @@ void ApplyTextsToWindows(const LanguageTexts& texts, const LanguageWindows& wind
 std::vector<std::string> UnresolvedLanguageRows(const LanguageWindows& windows);
 
 // Reads language n of the catalogue under appFolder and applies it to the windows, the
-// vocabulary and the messages.
-void ApplyLanguage(Session& session, const std::string& appFolder, int n, const LanguageWindows& windows);
+// vocabulary and the messages; its code page becomes the one all text is converted with.
+// Returns what the language says, for the texts shown later.
+LanguageTexts ApplyLanguage(Session& session, const std::string& appFolder, int n, const LanguageWindows& windows);
 
 // Appends one item per catalogue language to the menu: captioned with the language's name,
 // its number kept as the item's data, its click handed to choose. Throws ConversionError
