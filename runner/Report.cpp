@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <ostream>
 
+#include "core/localisation/CodePage.h"
+
 namespace tarvo {
 
 namespace {
@@ -11,9 +13,10 @@ namespace {
 const char* const kHeadingNames[4] = {"East", "North", "West", "South"};
 const char kWalkerMarks[4] = {'>', '^', '<', 'v'};
 
+// The text is UTF-8 already.
 std::string JsonString(const std::string& text) {
     std::string out = "\"";
-    for (char c : Latin1ToUtf8(text)) {
+    for (char c : text) {
         switch (c) {
             case '"': out += "\\\""; break;
             case '\\': out += "\\\\"; break;
@@ -35,24 +38,10 @@ std::string JsonString(const std::string& text) {
 
 }  // namespace
 
-std::string Latin1ToUtf8(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (unsigned char c : text) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
-
 void WriteJson(std::ostream& out, const RunReport& r, bool withFile) {
     const Walker& w = r.field.GetWalker();
     out << "{";
-    if (withFile) out << "\"file\": " << JsonString(r.file) << ", ";
+    if (withFile) out << "\"file\": " << JsonString(Latin1().ToUtf8(r.file)) << ", ";
     out << "\"outcome\": \"" << r.outcome << "\", \"message\": " << JsonString(r.message) << ", \"x\": "
         << int(w.X) << ", \"y\": " << int(w.Y) << ", \"heading\": " << int(w.Heading) << ", \"trail\": [";
     for (int y = 0; y < FieldRows; ++y) {
@@ -77,9 +66,9 @@ void WriteJson(std::ostream& out, const RunReport& r, bool withFile) {
 
 void WriteSummary(std::ostream& out, const RunReport& r) {
     const Walker& w = r.field.GetWalker();
-    out << "program:  " << Latin1ToUtf8(r.file) << "\n"
+    out << "program:  " << Latin1().ToUtf8(r.file) << "\n"
         << "outcome:  " << r.outcome << "\n"
-        << "message:  " << Latin1ToUtf8(r.message) << "\n"
+        << "message:  " << r.message << "\n"
         << "position: " << int(w.X) << "," << int(w.Y) << " facing " << kHeadingNames[w.Heading] << "\n"
         << "pauses:   " << r.pauses << "   crashes: " << r.crashes << "\n";
     if (r.comparison) {

@@ -18,11 +18,11 @@ struct Comparison {
 // How one program's run ended, as the runner reports it.
 struct RunReport {
     std::string outcome;
-    std::string message;  // single-byte (Latin-1) text from the language file
+    std::string message;  // UTF-8: the language's text, converted from its code page
     const Field& field;
     unsigned long pauses;
     unsigned long crashes;
-    std::string file;
+    std::string file;  // shown as if its bytes were Latin-1
     std::optional<Comparison> comparison = std::nullopt;
     // With --line-counts: for each line of the program, how many commands it carried out,
     // beside the program's lines for the readable account.
@@ -39,9 +39,6 @@ struct TraceEntry {
     bool skipped;
     Walker walker;
 };
-
-// Program and language texts are single-byte; reports are UTF-8.
-std::string Latin1ToUtf8(const std::string& text);
 
 // One JSON object on one line; withFile adds the program's file name.
 void WriteJson(std::ostream& out, const RunReport& report, bool withFile);

@@ -11,6 +11,7 @@
 #include "core/io/WholeFile.h"
 #include "core/language/RunControl.h"
 #include "core/language/Translation.h"
+#include "core/localisation/CodePage.h"
 #include "core/localisation/Language.h"
 #include "core/program/ProgramFile.h"
 #include "core/program/ProgramText.h"
@@ -196,7 +197,7 @@ private:
         const RunResult result = Execute(session, host, program.lines);
         const EndState state{session.field.Trail, session.field.GetWalker()};
         if (reported) {
-            RunReport report{OutcomeName(result.outcome), OutcomeMessage(result, session.messages), session.field,
+            RunReport report{OutcomeName(result.outcome), texts_.codePage->ToUtf8(OutcomeMessage(result, session.messages)), session.field,
                              host.Pauses(), result.crashes, program.path};
             if (reference_) report.comparison = Same(state);
             if (o_.lineCounts) {
@@ -234,7 +235,8 @@ int CheckLanguage(const std::string& path, std::ostream& out, std::ostream& err)
         return 2;
     }
     const std::vector<std::string> problems = LanguageProblems(path);
-    for (const std::string& problem : problems) out << Latin1ToUtf8(problem) << "\n";
+    const CodePage& page = *ReadLanguageFile(path).codePage;
+    for (const std::string& problem : problems) out << page.ToUtf8(problem) << "\n";
     // Optional keys are not problems: their English texts stand in.
     for (const std::string& key : MissingOptionalKeys(path))
         out << "note: optional key Data/" << key << " is missing: the built-in English text is shown\n";

@@ -14,6 +14,7 @@
 #include <QTextDocument>
 #include <QToolButton>
 
+#include "core/localisation/CodePage.h"
 #include "core/localisation/IniFile.h"
 #include "core/localisation/Places.h"
 #include "desktop/common/MessageBoxes.h"
@@ -101,6 +102,7 @@ MainWindow::MainWindow(Session& session, const ProgramFolder& folder, QWidget* p
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(DesignFont());
     SetColours(this, {QPalette::Window, QPalette::Button}, ButtonFace());
+    UseCodePage(Latin1());  // the designed texts, until a language is applied
     setWindowTitle(FromBytes(DesignedTitle));
 
     labelled_.main = this;
@@ -363,6 +365,7 @@ void MainWindow::ShowAbout() { ShowModal(dialogs_.about); }
 
 void MainWindow::ApplyLanguage(int n) {
     texts_ = tarvo::ApplyLanguage(session_, PathBytes(appFolder_), n, labelled_);
+    editor_->UseLanguage(texts_);
     editor_->Recolour();  // the words that mean something have changed
 }
 

@@ -72,6 +72,7 @@ FileCommands::FileCommands(QWidget& window, ProgramEditor& editor)
 void FileCommands::ForgetFile() { fileName_ = FromBytes(NewFileName); }
 
 bool FileCommands::Save() {
+    if (!editor_.CanBeStored()) return false;
     if (!saveDialog_) saveDialog_ = ProgramDialog(window_, "SaveDialog1", QFileDialog::AcceptSave);
     const QString chosen = Choose(*saveDialog_);
     if (chosen.isEmpty()) return false;

@@ -10,6 +10,7 @@
 #include "desktop/common/Text.h"
 #include "desktop/editor/ConditionDialog.h"
 #include "desktop/editor/ProgramEditor.h"
+#include "desktop/editor/ProgramTextEdit.h"
 
 namespace tarvo {
 
@@ -28,6 +29,7 @@ std::optional<QString> Ask(QWidget& window, const QString& title, const char* pr
     dialog.setTextValue(answer);
     if (auto* edit = dialog.findChild<QLineEdit*>()) {
         edit->setMaxLength(MaxAnswerLength);
+        edit->setValidator(new StorableTextValidator(edit));
         edit->selectAll();
     }
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;

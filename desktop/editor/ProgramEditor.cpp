@@ -1,14 +1,18 @@
 #include "desktop/editor/ProgramEditor.h"
 
+#include <QFontMetricsF>
 #include <QKeySequence>
 #include <QPlainTextEdit>
 #include <QShortcut>
 #include <QTextBlock>
 
+#include "core/localisation/Language.h"
+#include "desktop/common/MessageBoxes.h"
 #include "desktop/common/Text.h"
 #include "desktop/common/WindowStyle.h"
 #include "desktop/editor/LineMarks.h"
 #include "desktop/editor/ProgramHighlighter.h"
+#include "desktop/editor/ProgramTextEdit.h"
 #include "desktop/language/DesktopHost.h"
 
 namespace tarvo {
@@ -29,13 +33,16 @@ private:
 };
 }  // namespace
 
-ProgramEditor::ProgramEditor(QWidget& panel, const Vocabulary& vocabulary) : text_(new QPlainTextEdit(&panel)) {
+ProgramEditor::ProgramEditor(QWidget& panel, const Vocabulary& vocabulary) : text_(new ProgramTextEdit(&panel)) {
+    UseLanguage(LanguageTexts());
     text_->setObjectName(QStringLiteral("Memo1"));
     text_->setGeometry(TextPlace);
     text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text_->setFont(CourierFont(12));
+    // A tab in an opened file takes the room of the two blanks the Tab key gives.
+    text_->setTabStopDistance(2 * QFontMetricsF(text_->font()).horizontalAdvance(QLatin1Char(' ')));
     SetColours(text_, {QPalette::Text}, QColor(0, 0, 128));  // navy
     marks_ = new LineMarks(*text_);
     highlighter_ = new ProgramHighlighter(text_->document(), vocabulary);
@@ -44,6 +51,8 @@ ProgramEditor::ProgramEditor(QWidget& panel, const Vocabulary& vocabulary) : tex
     auto* redo = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), text_, nullptr, nullptr, Qt::WidgetShortcut);
     QObject::connect(redo, &QShortcut::activated, text_, &QPlainTextEdit::redo);
 }
+
+const QPlainTextEdit& ProgramEditor::Text() const { return *text_; }
 
 bool ProgramEditor::IsEmpty() const { return text_->document()->isEmpty(); }
 bool ProgramEditor::IsModified() const { return text_->document()->isModified(); }
@@ -101,6 +110,18 @@ void ProgramEditor::Copy() { text_->copy(); }
 void ProgramEditor::Paste() { text_->paste(); }
 void ProgramEditor::Cut() { text_->cut(); }
 void ProgramEditor::Recolour() { highlighter_->rehighlight(); }
+
+void ProgramEditor::UseLanguage(const LanguageTexts& texts) {
+    text_->UseMessages(FromBytes(texts.Text("CharNotStored")), FromBytes(texts.Text("PasteNotStored")));
+    notStoredMessage_ = FromBytes(texts.Text("SaveNotStored"));
+}
+
+bool ProgramEditor::CanBeStored() {
+    const QString refused = FirstUnstorable(text_->toPlainText());
+    if (refused.isEmpty()) return true;
+    ShowMessage(text_->window(), NamingCharacter(notStoredMessage_, refused));
+    return false;
+}
 
 void ProgramEditor::FollowRun(DesktopHost& host, const RunState& run) {
     marks_->ClearFailing();

@@ -1,5 +1,7 @@
 #pragma once
 #include <string>
+
+#include <QString>
 #include <vector>
 
 #include "core/field/RunState.h"
@@ -7,7 +9,6 @@
 #include "core/language/Vocabulary.h"
 
 class QPlainTextEdit;
-class QString;
 class QWidget;
 
 namespace tarvo {
@@ -15,6 +16,8 @@ namespace tarvo {
 class DesktopHost;
 class LineMarks;
 class ProgramHighlighter;
+class ProgramTextEdit;
+struct LanguageTexts;
 
 // The program editor, the only store of the program text. It shows the text in navy Courier,
 // colours the words that the applied language makes meaningful, takes inserted lines as one
@@ -27,7 +30,7 @@ public:
     ProgramEditor(const ProgramEditor&) = delete;
     ProgramEditor& operator=(const ProgramEditor&) = delete;
 
-    const QPlainTextEdit& Text() const { return *text_; }
+    const QPlainTextEdit& Text() const;
     bool IsEmpty() const;
     // Whether the program changed since it was made, opened or saved (undoing every change
     // makes it unchanged again).
@@ -56,6 +59,11 @@ public:
     void Cut();
     // Colours the words anew: the language that gives them meaning has changed.
     void Recolour();
+    // Says, in the language's words, why a character is not taken.
+    void UseLanguage(const LanguageTexts& texts);
+    // Whether the applied code page can store every character of the program (a change of
+    // language can leave some it cannot); if not, the pupil is told which and false returned.
+    bool CanBeStored();
 
     // Follows a run from its start: the failing mark goes, and each command's line is marked
     // while the run is paced (the speed can change during the run).
@@ -69,9 +77,10 @@ public:
 private:
     void InsertLineAt(int line, const QString& text);
 
-    QPlainTextEdit* text_;
+    ProgramTextEdit* text_;
     LineMarks* marks_;  // the text control's, as is the highlighter
     ProgramHighlighter* highlighter_;
+    QString notStoredMessage_;
 };
 
 }  // namespace tarvo

@@ -204,15 +204,16 @@ std::vector<std::string> UnresolvedLanguageRows(const LanguageWindows& windows) 
 
 LanguageTexts ApplyLanguage(Session& session, const std::string& appFolder, int n, const LanguageWindows& windows) {
     LanguageTexts texts = ReadLanguage(appFolder, n);
+    UseCodePage(*texts.codePage);
     ApplyTextsToWindows(texts, windows);
     ApplyToSession(session, texts);
     return texts;
 }
 
 void BuildLanguageMenu(QMenu* menu, const std::string& appFolder, const std::function<void(QAction*)>& choose) {
-    const std::vector<std::string> names = ReadLanguageMenu(appFolder);
+    const std::vector<LanguageName> names = ReadLanguageNames(appFolder);
     for (std::size_t i = 0; i < names.size(); ++i) {
-        auto* item = new QAction(FromBytes(names[i]), menu);
+        auto* item = new QAction(FromBytes(names[i].name, *names[i].codePage), menu);
         item->setData(static_cast<int>(i));
         QObject::connect(item, &QAction::triggered, menu, [choose, item] { choose(item); });
         menu->addAction(item);

@@ -42,8 +42,9 @@ void ApplyTextsToWindows(const LanguageTexts& texts, const LanguageWindows& wind
 std::vector<std::string> UnresolvedLanguageRows(const LanguageWindows& windows);
 
 // Reads language n of the catalogue under appFolder and applies it to the windows, the
-// vocabulary and the messages. Returns what the language says, for the texts the windows ask
-// for later (the optional ones among them).
+// vocabulary and the messages; its code page becomes the one all text is converted with.
+// Returns what the language says, for the texts the windows ask for later (the optional ones
+// among them).
 LanguageTexts ApplyLanguage(Session& session, const std::string& appFolder, int n, const LanguageWindows& windows);
 
 // Appends one item per catalogue language to the menu: captioned with the language's name,
