@@ -308,6 +308,7 @@ void MainWindow::ShowAbout() { ShowModal(dialogs_.about); }
 
 void MainWindow::ApplyLanguage(int n) {
     tarvo::ApplyLanguage(session_, PathBytes(appFolder_), n, labelled_);
+    TickLanguage(languageItem_->menu(), n);
     editor_->Recolour();  // the words that mean something have changed
 }
 

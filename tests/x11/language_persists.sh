@@ -49,7 +49,8 @@ saved_lang() { sed -n 's/^Lang *= *\([^\r]*\).*/\1/p' "$catalogue"; }
 
 # Starts the program from a working directory and waits for the main window titled $2.
 start() {
-    (cd "$1" && exec "$folder/tarvo") >"$scratch/out.log" 2>&1 &
+    # A locale that names no language: the first start is in language 0, whoever runs this.
+    (cd "$1" && exec env LC_ALL=C.UTF-8 "$folder/tarvo") >"$scratch/out.log" 2>&1 &
     pid=$!
     window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$2 ver\. 2\.20\.00" | head -n 1) ||
         fail "no main window titled '$2'"
@@ -99,7 +100,7 @@ choose_english() {
     fail "choosing English did not change the title"
 }
 
-[ "$(saved_lang)" = 0 ] || fail "the shipped catalogue should start at language 0"
+[ -z "$(saved_lang)" ] || fail "the shipped catalogue should save no language"
 
 start "$elsewhere" "Tarvo"
 choose_english
