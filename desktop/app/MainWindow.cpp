@@ -366,6 +366,7 @@ void MainWindow::ShowAbout() { ShowModal(dialogs_.about); }
 void MainWindow::ApplyLanguage(int n) {
     texts_ = tarvo::ApplyLanguage(session_, PathBytes(appFolder_), n, labelled_);
     editor_->UseLanguage(texts_);
+    TickLanguage(languageItem_->menu(), n);
     editor_->Recolour();  // the words that mean something have changed
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "core/language/Session.h"
+#include "core/localisation/Places.h"
 #include "core/localisation/Settings.h"
 #include "desktop/app/AboutWindow.h"
 #include "desktop/app/HelpWindow.h"
@@ -32,6 +33,8 @@ struct StartupOptions {
     QString appFolder;
     // A program file to open once the main window is shown; empty: a new program.
     QString programFile;
+    // Where the user's folders and locale are read from; tests hand in their own.
+    Environment environment = ProcessEnvironment();
 };
 
 // The program's five windows, created once and kept until the program ends. The main
@@ -53,7 +56,10 @@ TarvoWindows StartTarvo(Session& session, const StartupOptions& options = {});
 
 // The saved language as start-up applies it (see Settings for where it is kept). A value that
 // is no whole number, a number that the catalogue does not list, or one whose file cannot be
-// read, is language 0: the pupil then sees a complete interface instead of empty texts.
-std::uint16_t SavedLanguage(const std::string& appFolder, const Settings& settings);
+// read, is language 0: the pupil then sees a complete interface instead of empty texts. Before
+// the first choice (nothing saved for the user, nor in the catalogue) it is the language whose
+// file declares the user's locale, else language 0.
+std::uint16_t SavedLanguage(const std::string& appFolder, const Settings& settings,
+                            const Environment& environment = ProcessEnvironment());
 
 }  // namespace tarvo

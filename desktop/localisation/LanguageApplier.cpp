@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QActionGroup>
 #include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
@@ -212,12 +213,22 @@ LanguageTexts ApplyLanguage(Session& session, const std::string& appFolder, int 
 
 void BuildLanguageMenu(QMenu* menu, const std::string& appFolder, const std::function<void(QAction*)>& choose) {
     const std::vector<LanguageName> names = ReadLanguageNames(appFolder);
+    auto* group = new QActionGroup(menu);
+    // One tick at most; a click on the ticked item keeps it.
+    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
     for (std::size_t i = 0; i < names.size(); ++i) {
         auto* item = new QAction(FromBytes(names[i].name, *names[i].codePage), menu);
         item->setData(static_cast<int>(i));
+        item->setCheckable(true);
+        group->addAction(item);
         QObject::connect(item, &QAction::triggered, menu, [choose, item] { choose(item); });
         menu->addAction(item);
     }
+}
+
+void TickLanguage(QMenu* menu, int n) {
+    for (QAction* item : menu->actions())
+        if (item->isCheckable()) item->setChecked(item->data().toInt() == n);
 }
 
 }  // namespace tarvo

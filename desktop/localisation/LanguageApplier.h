@@ -49,7 +49,11 @@ LanguageTexts ApplyLanguage(Session& session, const std::string& appFolder, int 
 
 // Appends one item per catalogue language to the menu: captioned with the language's name,
 // its number kept as the item's data, its click handed to choose. Throws ConversionError
-// before adding anything when the catalogue's count is not a whole number.
+// before adding anything when the catalogue's count is not a whole number. The items are
+// one exclusive group, so that the current one can carry a tick.
 void BuildLanguageMenu(QMenu* menu, const std::string& appFolder, const std::function<void(QAction*)>& choose);
+
+// Ticks the item of language n in a menu made by BuildLanguageMenu, and no other.
+void TickLanguage(QMenu* menu, int n);
 
 }  // namespace tarvo

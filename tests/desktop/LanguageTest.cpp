@@ -78,6 +78,27 @@ TEST_F(MainWindowTest, ChoosingALanguageSwitchesTextsAndVocabularyAtOnce) {
     EXPECT_EQ(session.vocabulary.Keyword(SlotStep), "STEP");
 }
 
+// The language in force carries the one tick of the language menu, however it was chosen;
+// a click on the ticked language keeps it ticked.
+TEST_F(MainWindowTest, TheCurrentLanguageIsTicked) {
+    const auto ticked = [this] {
+        QList<int> numbers;
+        for (QAction* item : LanguageItems(*form))
+            if (item->isChecked()) numbers << item->data().toInt();
+        return numbers;
+    };
+    for (QAction* item : LanguageItems(*form)) EXPECT_TRUE(item->isCheckable());
+    EXPECT_EQ(ticked(), QList<int>{0}) << "applied when the window was made";
+    LanguageItems(*form)[1]->trigger();
+    EXPECT_EQ(ticked(), QList<int>{1});
+    LanguageItems(*form)[1]->trigger();
+    EXPECT_EQ(ticked(), QList<int>{1});
+    form->ApplyLanguage(0);
+    EXPECT_EQ(ticked(), QList<int>{0});
+    form->ApplyLanguage(7);
+    EXPECT_EQ(ticked(), QList<int>{}) << "no item for a language the catalogue does not list";
+}
+
 TEST_F(MainWindowTest, AWindowAddedLaterIsLabelledThroughTheSameTable) {
     // An about window owned by the main window, with a close button of the same name as the
     // main window's step button.

@@ -87,7 +87,8 @@ start() {
     dir=$1
     title=$2
     shift 2
-    (cd "$dir" && exec "$tarvo" "$@") >"$scratch/out.log" 2>&1 &
+    # A locale that names no language: the first start is in language 0, whoever runs this.
+    (cd "$dir" && exec env LC_ALL=C.UTF-8 "$tarvo" "$@") >"$scratch/out.log" 2>&1 &
     pid=$!
     window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$title ver\. 2\.20\.00$file_title" | head -n 1) ||
         fail "no main window titled '$title$file_title'"
@@ -142,7 +143,7 @@ choose_english() {
 if [ -n "$installed" ]; then
     [ ! -e "$settings" ] || fail "the user's settings exist before the first start"
 else
-    [ "$(saved_lang)" = 0 ] || fail "the shipped catalogue should start at language 0"
+    [ -z "$(saved_lang)" ] || fail "the shipped catalogue should save no language"
 fi
 
 start "$elsewhere" "Tarvo" "$@"
