@@ -311,9 +311,16 @@ void MainWindow::ApplyLanguage(int n) {
     editor_->Recolour();  // the words that mean something have changed
 }
 
+// The program follows the language, so that it still runs; one that would change its meaning
+// stays in the old words, and the pupil is told why.
 void MainWindow::ChooseLanguage(int n) {
+    const Vocabulary previous = session_.vocabulary;
     session_.CurrentLanguage = static_cast<std::uint16_t>(n);
     ApplyLanguage(session_.CurrentLanguage);
+    const Translation t = editor_->RewriteInLanguage(previous, session_.vocabulary);
+    if (t.result != Translation::Result::NameClash) return;
+    const std::string text = ReadLanguage(PathBytes(appFolder_), n).Text("NameIsKeyword");
+    ShowMessage(this, FromBytes(text).replace(QStringLiteral("%s"), FromBytes(t.clashName)));
 }
 
 }  // namespace tarvo

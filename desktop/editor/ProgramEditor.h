@@ -4,6 +4,7 @@
 
 #include "core/field/RunState.h"
 #include "core/language/RunControl.h"
+#include "core/language/Translation.h"
 #include "core/language/Vocabulary.h"
 
 class QPlainTextEdit;
@@ -50,6 +51,9 @@ public:
     void Cut();
     // Colours the words anew: the language that gives them meaning has changed.
     void Recolour();
+    // Writes the program in the new language's words, changing only the lines that change,
+    // as one undo step; a program that cannot be rewritten stays as it is (see Translation).
+    Translation RewriteInLanguage(const Vocabulary& from, const Vocabulary& to);
 
     // Follows a run from its start: the failing mark goes, and each command's line is marked
     // while the run is paced (the speed can change during the run).

@@ -7,6 +7,7 @@
 #include "core/language/IntegerText.h"
 #include "core/localisation/IniFile.h"
 #include "core/localisation/Language.h"
+#include "core/localisation/OptionalTexts.h"
 #include "core/localisation/Settings.h"
 #include "tests/core/localisation/TempFolder.h"
 
@@ -65,8 +66,14 @@ TEST_F(Catalogue, OptionalTextsFallBackToEnglishWhereTheFileIsSilent) {
     EXPECT_EQ(ReadLanguageFile(Folder() + "empty.lng").Text("SaveChanges"), "Save changes to %s?");
     EXPECT_EQ(ReadLanguageFile(Folder() + "silent.lng").Text("SaveChanges"), "Save changes to %s?");
     EXPECT_EQ(ReadLanguageFile(Folder() + "missing.lng").Text("SaveChanges"), "Save changes to %s?");
-    EXPECT_EQ(MissingOptionalKeys(Folder() + "silent.lng"), std::vector<std::string>{"SaveChanges"});
-    EXPECT_EQ(MissingOptionalKeys(Folder() + "given.lng"), std::vector<std::string>{});
+    // Every key of the table is missing from the silent file, all but one from the other.
+    std::vector<std::string> all, allButGiven;
+    for (const OptionalText& row : OptionalTexts()) {
+        all.push_back(row.key);
+        if (std::string(row.key) != "SaveChanges") allButGiven.push_back(row.key);
+    }
+    EXPECT_EQ(MissingOptionalKeys(Folder() + "silent.lng"), all);
+    EXPECT_EQ(MissingOptionalKeys(Folder() + "given.lng"), allButGiven);
 }
 
 TEST(OptionalTexts, AKeyOutsideTheTableIsAFaultOfTheProgram) {
