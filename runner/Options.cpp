@@ -11,6 +11,8 @@ const char* const RunnerUsage =
     "                 [--json] [--png FILE|FOLDER] [--svg FILE|FOLDER] [--compare-to REFERENCE]\n"
     "                 [--line-counts] [--trace]\n"
     "                 PROGRAM...\n"
+    "       tarvo-run --report FOLDER [--language FILE] [--start X,Y,H] [--compare-to REFERENCE]\n"
+    "                 PROGRAM...\n"
     "       tarvo-run --translate-to FILE [--language FILE] PROGRAM\n"
     "       tarvo-run --check-language FILE";
 
@@ -67,6 +69,7 @@ RunnerOptions ParseRunnerOptions(const std::vector<std::string>& args) {
         else if (a == "--compare-to") o.compareTo = value();
         else if (a == "--check-language") o.checkLanguage = value();
         else if (a == "--translate-to") o.translateTo = value();
+        else if (a == "--report") o.report = value();
         else if (a == "--timeout") o.timeoutSeconds = ParseSeconds(value());
         else if (a == "--max-pauses") {
             long n = 0;

@@ -20,6 +20,7 @@ struct RunnerOptions {
     std::optional<std::string> compareTo;
     std::optional<std::string> checkLanguage;
     std::optional<std::string> translateTo;  // print the PROGRAM in this language's words
+    std::string report;                      // a folder for the class's page and table
     std::vector<std::string> programs;
 };
 

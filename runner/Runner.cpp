@@ -3,11 +3,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <memory>
 #include <optional>
 #include <ostream>
 
+#include "core/io/AtomicWrite.h"
 #include "core/io/WholeFile.h"
 #include "core/language/RunControl.h"
 #include "core/language/Translation.h"
@@ -15,6 +17,7 @@
 #include "core/localisation/Language.h"
 #include "core/program/ProgramFile.h"
 #include "core/program/ProgramText.h"
+#include "runner/ClassReport.h"
 #include "runner/Options.h"
 #include "runner/Report.h"
 
@@ -112,8 +115,10 @@ public:
         : o_(o), out_(out), err_(err), pictures_(pictures) {}
 
     int Main(const std::string& appFolder) {
-        if ((!o_.png.empty() || !o_.svg.empty()) && !pictures_) return Refuse("this build draws no pictures");
+        if ((!o_.png.empty() || !o_.svg.empty() || !o_.report.empty()) && !pictures_)
+            return Refuse("this build draws no pictures");
         if (!LoadLanguage(appFolder)) return 2;
+        if (!o_.report.empty() && !MakeReportFolder()) return 2;
         std::vector<Program> programs;
         for (const std::string& path : o_.programs)
             if (!Load(path, programs)) return 2;
@@ -131,6 +136,7 @@ public:
             allGood = allGood && outcome == Outcome::Finished && (!reference_ || Same(state).All());
             if (failed_) return 2;
         }
+        if (!o_.report.empty() && !WriteReport()) return 2;
         return allGood ? 0 : 1;
     }
 
@@ -180,8 +186,9 @@ private:
     std::pair<Outcome, EndState> Run(const Program& program, bool reported, bool labelled) {
         Session session;
         ApplyToSession(session, texts_);
-        std::unique_ptr<FieldPicture> picture(reported && (!o_.png.empty() || !o_.svg.empty()) ? pictures_() : nullptr);
-        if (reported && (!o_.png.empty() || !o_.svg.empty()) && !picture)
+        const bool drawn = (reported && (!o_.png.empty() || !o_.svg.empty())) || !o_.report.empty();
+        std::unique_ptr<FieldPicture> picture(drawn ? pictures_() : nullptr);
+        if (drawn && !picture)
             failed_ = Refuse("the drawing of pictures could not be loaded");
         if (picture) {
             session.field.AttachView(&picture->View());
@@ -207,6 +214,10 @@ private:
             if (o_.json) WriteJson(out_, report, labelled);
             else WriteSummary(out_, report);
             if (picture) SavePictures(*picture, labelled, program.path);
+            if (picture && !o_.report.empty()) AddToReport(report, *picture);
+        } else if (picture && !o_.report.empty()) {
+            reportHeading_ = {program.path, "pictures/reference.png"};
+            SaveReportPicture(*picture, reportHeading_.referencePicture);
         }
         return {result.outcome, state};
     }
@@ -219,12 +230,46 @@ private:
             failed_ = Refuse(error);
     }
 
+    bool MakeReportFolder() {
+        for (const std::string& folder : {o_.report, o_.report + "/pictures"})
+            if (mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) return Refuse("cannot make the folder " + folder) == 0;
+        return true;
+    }
+
+    void SaveReportPicture(FieldPicture& picture, const std::string& name) {
+        std::string error;
+        if (!picture.SavePng(o_.report + "/" + name, error)) failed_ = Refuse(error);
+    }
+
+    // Each program's drawing is named after its place on the command line: pupils' file names
+    // are outside input, and two folders may hold programs of the same name.
+    void AddToReport(const RunReport& r, FieldPicture& picture) {
+        const Walker& w = r.field.GetWalker();
+        ClassReportRow row{r.file, r.outcome, r.message, w.X, w.Y, w.Heading, r.pauses, std::nullopt,
+                           "pictures/" + std::to_string(reportRows_.size() + 1) + ".png"};
+        if (r.comparison) row.matches = r.comparison->All();
+        SaveReportPicture(picture, row.picture);
+        reportRows_.push_back(std::move(row));
+    }
+
+    bool WriteReport() {
+        const std::vector<ClassReportRow> rows = ReportOrder(reportRows_);
+        const std::pair<std::string, std::string> files[] = {{"index.html", ClassReportHtml(rows, reportHeading_)},
+                                                             {"results.csv", ClassReportCsv(rows)}};
+        for (const auto& [name, bytes] : files)
+            if (WriteFileAtomically(o_.report + "/" + name, bytes) != WriteStatus::Written)
+                return Refuse("cannot write " + o_.report + "/" + name) == 0;
+        return true;
+    }
+
     const RunnerOptions& o_;
     std::ostream& out_;
     std::ostream& err_;
     FieldPictureFactory pictures_;
     LanguageTexts texts_;
     std::optional<EndState> reference_;
+    std::vector<ClassReportRow> reportRows_;
+    ClassReportHeading reportHeading_;
     int failed_ = 0;
 };
 

@@ -86,9 +86,11 @@ private:
     std::vector<Replacement> replacements_;
 };
 
-bool IsLanguageKeyword(const Vocabulary& vocabulary, const std::string& word) {
-    const int slot = vocabulary.ClassifySlot(word);
-    return slot >= SlotStep && slot <= SlotThen;
+// A name that the new language reads as one of its keywords, where the old one read it as a
+// name or as another keyword (applying the same language again changes nothing).
+bool BecomesKeyword(const std::string& name, const Vocabulary& from, const Vocabulary& to) {
+    const int slot = to.ClassifySlot(name);
+    return slot >= SlotStep && slot <= SlotThen && slot != from.ClassifySlot(name);
 }
 
 }  // namespace
@@ -111,7 +113,7 @@ Translation TranslateProgram(const std::vector<std::string>& lines, const Vocabu
         if (!first.empty() && first[0] == '*') inComment = !inComment;
         const int slot = inComment || first.empty() ? SlotSkipToggle : from.ClassifySlot(first);
         if ((slot == SlotProcedure || slot == SlotExecute) && line.WordCount() > 1 &&
-            IsLanguageKeyword(to, line.Word(1))) {
+            BecomesKeyword(line.Word(1), from, to)) {
             t.result = Translation::Result::NameClash;
             t.clashLine = static_cast<int>(i);
             t.clashName = line.Written(1);

@@ -24,8 +24,9 @@ struct Translation {
 // meaning in the new language's words: the keyword at the keyword position, the end word of
 // an end line, the times word of a repeat, the condition (with its negation) of a while or an
 // if and the then word after it. Everything else (names, counts, comments, the "*" regions,
-// blanks, letter case of the untouched words) stays byte for byte. A procedure name that is a
-// keyword of the new language would read differently there, so then nothing is rewritten.
+// blanks, letter case of the untouched words) stays byte for byte. A procedure name that the
+// new language reads as one of its keywords (and the old one did not) would confuse the
+// reader of the new words, so then nothing is rewritten.
 Translation TranslateProgram(const std::vector<std::string>& lines, const Vocabulary& from, const Vocabulary& to);
 
 }  // namespace tarvo

@@ -23,6 +23,8 @@ const std::vector<OptionalText> kOptionalTexts = {
 
     // The view, pictures of the field and help for every command.
 
+    // The program follows the language.
+    {"NameIsKeyword", "The procedure name %s is a command word of this language, so the program keeps its old words."},
 };
 }  // namespace
 

@@ -371,12 +371,22 @@ void MainWindow::ApplyLanguage(int n) {
 }
 
 // A language whose file cannot be read would empty every text (and be saved for the next
-// start): it is refused, and the current language stays.
+// start): it is refused, and the current language stays. The program follows the language, so
+// that it still runs; one that would change its meaning stays in the old words, and the pupil
+// is told why.
 void MainWindow::ChooseLanguage(int n) {
     const LanguageFile file = FindLanguageFile(PathBytes(appFolder_), n);
-    if (!file.readable) return ShowError(this, QStringLiteral("Cannot open file ") + PathText(file.path));
+    if (!file.readable) {
+        TickLanguage(languageItem_->menu(), session_.CurrentLanguage);  // the click moved the tick
+        return ShowError(this, QStringLiteral("Cannot open file ") + PathText(file.path));
+    }
+    const Vocabulary previous = session_.vocabulary;
     session_.CurrentLanguage = static_cast<std::uint16_t>(n);
     ApplyLanguage(session_.CurrentLanguage);
+    const Translation t = editor_->RewriteInLanguage(previous, session_.vocabulary);
+    if (t.result != Translation::Result::NameClash) return;
+    const std::string text = texts_.Text("NameIsKeyword");
+    ShowMessage(this, FromBytes(text).replace(QStringLiteral("%s"), FromBytes(t.clashName)));
 }
 
 }  // namespace tarvo

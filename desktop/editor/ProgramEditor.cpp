@@ -123,6 +123,21 @@ bool ProgramEditor::CanBeStored() {
     return false;
 }
 
+Translation ProgramEditor::RewriteInLanguage(const Vocabulary& from, const Vocabulary& to) {
+    const std::vector<std::string> lines = EditorLines(*text_);
+    Translation translation = TranslateProgram(lines, from, to);
+    if (translation.result != Translation::Result::Rewritten || translation.lines == lines) return translation;
+    OneUndoStep step(*text_);
+    QTextDocument& document = *text_->document();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (translation.lines[i] == lines[i]) continue;
+        QTextCursor line(document.findBlockByNumber(static_cast<int>(i)));
+        line.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        line.insertText(FromBytes(translation.lines[i]));
+    }
+    return translation;
+}
+
 void ProgramEditor::FollowRun(DesktopHost& host, const RunState& run) {
     marks_->ClearFailing();
     host.OnLineStarted([this, &run](int line) { marks_->FollowRun(line, run.PauseMs() > 0); });

@@ -6,6 +6,7 @@
 
 #include "core/field/RunState.h"
 #include "core/language/RunControl.h"
+#include "core/language/Translation.h"
 #include "core/language/Vocabulary.h"
 
 class QPlainTextEdit;
@@ -64,6 +65,9 @@ public:
     // Whether the applied code page can store every character of the program (a change of
     // language can leave some it cannot); if not, the pupil is told which and false returned.
     bool CanBeStored();
+    // Writes the program in the new language's words, changing only the lines that change,
+    // as one undo step; a program that cannot be rewritten stays as it is (see Translation).
+    Translation RewriteInLanguage(const Vocabulary& from, const Vocabulary& to);
 
     // Follows a run from its start: the failing mark goes, and each command's line is marked
     // while the run is paced (the speed can change during the run).

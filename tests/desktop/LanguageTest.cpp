@@ -65,8 +65,8 @@ TEST_F(MainWindowTest, ChoosingALanguageSwitchesTextsAndVocabularyAtOnce) {
     EXPECT_EQ(Control<QPushButton>(*config, "Button2")->text(), QStringLiteral("Bine"));
     EXPECT_EQ(Control<QPushButton>(*config, "Button1")->text(), QString());
 
-    // The program already typed is not translated; the new vocabulary governs the next run.
-    EXPECT_EQ(Editor()->toPlainText(), QStringLiteral("[\nSTEP\n]"));
+    // The program follows the language; the new vocabulary governs the next run.
+    EXPECT_EQ(Editor()->toPlainText(), QStringLiteral("[\nPAS\n]"));
     EXPECT_EQ(Run({"[", "STEP", "]"}), QStringList{""});  // no keyword now: rejected, and Msg3 is empty
     EXPECT_EQ(session.field.GetWalker().X, 0);
     EXPECT_EQ(Run({"[", "PAS", "ROTIRE", "]"}), QStringList{"Gata."});

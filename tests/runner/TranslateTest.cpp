@@ -101,6 +101,10 @@ TEST(TranslateTest, AProcedureNamedLikeAKeywordOfTheNewLanguageIsReportedAndNoth
     EXPECT_EQ(r.out, program) << "the program is printed as it is";
     EXPECT_NE(r.err.find("line 4: the procedure name Pas is a keyword of Fran\xc3\xa7" "ais"), std::string::npos) << r.err;
     EXPECT_EQ(Translate("English", "Deutsch", path).status, 0) << "PAS means nothing in German";
+    // A name the old language already read as that keyword reads no differently: applying the
+    // same language again changes nothing and reports nothing.
+    const std::string same = Scratch("same.trv", "[\r\nEXECUTE STEP\r\n]\r\nPROCEDURE STEP\r\nEND PROCEDURE\r\n");
+    EXPECT_EQ(Translate("English", "English", same).status, 0);
 }
 
 TEST(TranslateTest, AProgramTheOldLanguageRejectsIsLeftAsItIs) {
