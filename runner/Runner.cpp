@@ -71,14 +71,18 @@ public:
     void Idle() override { CheckTime(); }
     void CommandCarriedOut(const CarriedCommand& c) override {
         if (!trace_) return;
-        WriteTraceEntry(*trace_, {c.editorLine + 1, CommandName(c.slot), c.text, c.skipped, session_.field.GetWalker()},
+        WriteTraceEntry(*trace_,
+                        {c.editorLine + 1, CommandName(c.slot), tracePage_->ToUtf8(c.text), c.skipped,
+                         session_.field.GetWalker()},
                         json_, traceFile_);
     }
 
-    // Writes each carried-out command to out as it happens, labelled with file when not null.
-    void TraceTo(std::ostream& out, const std::string* file) {
+    // Writes each carried-out command to out as it happens, labelled with file when not null;
+    // the program's text is read in the language's code page.
+    void TraceTo(std::ostream& out, const std::string* file, const CodePage& page) {
         trace_ = &out;
         traceFile_ = file;
+        tracePage_ = &page;
     }
 
     unsigned long Pauses() const { return pauses_; }
@@ -93,6 +97,7 @@ private:
     unsigned long maxPauses_;
     bool json_;
     std::ostream* trace_ = nullptr;
+    const CodePage* tracePage_ = &Latin1();
     const std::string* traceFile_ = nullptr;
     unsigned long pauses_ = 0;
     std::optional<std::chrono::steady_clock::time_point> deadline_;
@@ -200,7 +205,7 @@ private:
             picture->View().PlaceSprite(o_.startX, o_.startY, o_.startHeading);
         }
         RunnerHost host(session, program.lines, o_);
-        if (reported && o_.trace) host.TraceTo(out_, labelled ? &program.path : nullptr);
+        if (reported && o_.trace) host.TraceTo(out_, labelled ? &program.path : nullptr, *texts_.codePage);
         const RunResult result = Execute(session, host, program.lines);
         const EndState state{session.field.Trail, session.field.GetWalker()};
         if (reported) {
@@ -210,6 +215,7 @@ private:
             if (o_.lineCounts) {
                 report.lineCounts = &result.lineCounts;
                 report.lines = &program.lines;
+                report.codePage = texts_.codePage;
             }
             if (o_.json) WriteJson(out_, report, labelled);
             else WriteSummary(out_, report);
@@ -314,7 +320,7 @@ int TranslateProgramFile(const RunnerOptions& o, const std::string& appFolder, s
             break;
         case Translation::Result::NameClash:
             err << "tarvo-run: " << path << " line " << t.clashLine + 1 << ": the procedure name "
-                << Latin1ToUtf8(t.clashName) << " is a keyword of " << Latin1ToUtf8(to.Name) << ": left as it is\n";
+                << to.codePage->ToUtf8(t.clashName) << " is a keyword of " << to.codePage->ToUtf8(to.Name) << ": left as it is\n";
             break;
     }
     return 1;
