@@ -3,7 +3,7 @@
 # running at the same time never share one), exports DISPLAY, sets xvfb to its process id for
 # the caller's clean-up, and makes Qt use the screen even when the other tests run offscreen.
 # The user's folders (settings, recovery copies) are pointed into FOLDER, away from the real
-# home.
+# home, and the locale names no language, so a first start is in language 0 whoever runs it.
 # Returns 1 when the server does not come up within ten seconds.
 start_own_display() {
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$1/display" 2>"$1/xvfb.log" &
@@ -21,4 +21,6 @@ start_own_display() {
     XDG_CONFIG_HOME=$1/config
     XDG_DATA_HOME=$1/data
     export XDG_CONFIG_HOME XDG_DATA_HOME
+    LC_ALL=C.UTF-8
+    export LC_ALL
 }
