@@ -28,10 +28,11 @@ struct TextPlace {
     const char* window;   // design names
     const char* control;
     const char* what;     // for a reader of the warnings
-    QRect place;          // in the window's client area
+    QRect place;          // in the window's client area, or in the panel that holds it
     DesignedFont font;
     int padding;          // taken from each side by the control's own frame
     std::vector<DataKey> keys;  // whose text it shows
+    bool wrapped = false;  // broken into lines at blanks: it must fit the height as well
 };
 
 const std::vector<TextPlace>& TextPlaces();
@@ -44,9 +45,11 @@ const TextPlace& FindTextPlace(const char* window, const char* control);
 int TextWidth(const TextPlace& place, const QString& text);
 // Pixels the place has for its text.
 int Room(const TextPlace& place);
+// Whether the text fits the place: its width, or for a wrapped place the height of its lines.
+bool Fits(const TextPlace& place, const QString& text);
 
-// Every text of the language that is wider than the room of a control it is shown in, one
-// sentence each (empty: all fit). Needs a QGuiApplication, for the fonts.
+// Every text of the language that does not fit the room of a control it is shown in at the
+// designed size, one sentence each (empty: all fit). Needs a QGuiApplication, for the fonts.
 std::vector<std::string> TextsThatDoNotFit(const LanguageTexts& texts);
 
 }  // namespace tarvo

@@ -41,8 +41,14 @@ TEST(DesignedTexts, ATextWiderThanItsControlIsNamedWithBothWidths) {
     texts.Data[static_cast<std::size_t>(DataKey::Possible_Cond)] = "Possible Conditions:";
     texts.Data[static_cast<std::size_t>(DataKey::FIf)] = "WHEN";
     texts.Data[static_cast<std::size_t>(DataKey::Cancel)] = "&Cancel";  // the shortcut mark takes no room
+    // Four lines of the help's Courier in a label that holds three.
+    texts.Data[static_cast<std::size_t>(DataKey::StepHelp)] =
+        "Tarvo takes one step forward to the next point and draws a line behind it.";
+    texts.Data[static_cast<std::size_t>(DataKey::JumpHelp)] = "Tarvo jumps forward to the next point without drawing a line.";
     const std::vector<std::string> warnings = TextsThatDoNotFit(texts);
-    ASSERT_EQ(warnings.size(), 1u) << ::testing::PrintToString(warnings);
+    ASSERT_EQ(warnings.size(), 2u) << ::testing::PrintToString(warnings);
+    EXPECT_EQ(warnings[1], "StepHelp 'Tarvo takes one step forward to the next point and draws a line behind it.' takes "
+                           "more lines than the help's step text (HelpForm/Label6) has room for (65 pixels)");
     EXPECT_EQ(warnings[0].rfind("Possible_Cond 'Possible Conditions:' is 2", 0), 0u) << warnings[0];
     EXPECT_NE(warnings[0].find("pixels wide, but the condition dialog's heading (ConditionForm/Label1) has room for 217"),
               std::string::npos)
