@@ -9,7 +9,11 @@ namespace tarvo {
 const char* const RunnerUsage =
     "usage: tarvo-run [--language FILE] [--start X,Y,H] [--max-pauses N] [--timeout SECONDS]\n"
     "                 [--json] [--png FILE|FOLDER] [--svg FILE|FOLDER] [--compare-to REFERENCE]\n"
+    "                 [--line-counts] [--trace]\n"
     "                 PROGRAM...\n"
+    "       tarvo-run --report FOLDER [--language FILE] [--start X,Y,H] [--compare-to REFERENCE]\n"
+    "                 PROGRAM...\n"
+    "       tarvo-run --translate-to FILE [--language FILE] PROGRAM\n"
     "       tarvo-run --check-language FILE";
 
 namespace {
@@ -56,12 +60,16 @@ RunnerOptions ParseRunnerOptions(const std::vector<std::string>& args) {
             return args[++i];
         };
         if (a == "--json") o.json = true;
+        else if (a == "--line-counts") o.lineCounts = true;
+        else if (a == "--trace") o.trace = true;
         else if (a == "--language") o.language = value();
         else if (a == "--start") ParseStart(value(), o);
         else if (a == "--png") o.png = value();
         else if (a == "--svg") o.svg = value();
         else if (a == "--compare-to") o.compareTo = value();
         else if (a == "--check-language") o.checkLanguage = value();
+        else if (a == "--translate-to") o.translateTo = value();
+        else if (a == "--report") o.report = value();
         else if (a == "--timeout") o.timeoutSeconds = ParseSeconds(value());
         else if (a == "--max-pauses") {
             long n = 0;
@@ -74,6 +82,8 @@ RunnerOptions ParseRunnerOptions(const std::vector<std::string>& args) {
         if (!o.programs.empty()) throw UsageError("--check-language takes no PROGRAM");
     } else if (o.programs.empty()) {
         throw UsageError("give at least one PROGRAM file");
+    } else if (o.translateTo && o.programs.size() > 1) {
+        throw UsageError("--translate-to takes one PROGRAM");
     }
     return o;
 }

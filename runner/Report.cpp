@@ -1,5 +1,6 @@
 #include "runner/Report.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ostream>
 
@@ -49,6 +50,11 @@ void WriteJson(std::ostream& out, const RunReport& r, bool withFile) {
         out << '"';
     }
     out << "], \"pauses\": " << r.pauses << ", \"crashes\": " << r.crashes;
+    if (r.lineCounts) {
+        out << ", \"line_counts\": [";
+        for (std::size_t i = 0; i < r.lineCounts->size(); ++i) out << (i ? ", " : "") << (*r.lineCounts)[i];
+        out << "]";
+    }
     if (r.comparison) {
         const Comparison& c = *r.comparison;
         out << ", \"same_as_reference\": " << (c.All() ? "true" : "false") << ", \"same_trail\": "
@@ -70,6 +76,19 @@ void WriteSummary(std::ostream& out, const RunReport& r) {
         out << "reference: trail " << says(r.comparison->sameTrail) << ", position " << says(r.comparison->samePosition)
             << ", heading " << says(r.comparison->sameHeading) << "\n";
     }
+    if (r.lineCounts && r.lines) {
+        // Beside each line, how often it carried out a command; blank for never.
+        out << "line counts:\n";
+        for (std::size_t i = 0; i < r.lines->size(); ++i) {
+            const std::uint64_t n = i < r.lineCounts->size() ? (*r.lineCounts)[i] : 0;
+            char count[24] = "";
+            if (n > 0) std::snprintf(count, sizeof count, "%llu", static_cast<unsigned long long>(n));
+            char number[24];
+            std::snprintf(number, sizeof number, "%4zu", i + 1);
+            out << number << " " << std::string(10 - std::min<std::size_t>(10, std::string(count).size()), ' ') << count
+                << " | " << Latin1ToUtf8((*r.lines)[i]) << "\n";
+        }
+    }
     const std::string border = "+" + std::string(FieldColumns, '-') + "+\n";
     out << border;
     for (int y = 0; y < FieldRows; ++y) {
@@ -81,6 +100,24 @@ void WriteSummary(std::ostream& out, const RunReport& r) {
         out << "|\n";
     }
     out << border;
+}
+
+void WriteTraceEntry(std::ostream& out, const TraceEntry& e, bool json, const std::string* file) {
+    const Walker& w = e.walker;
+    if (json) {
+        out << "{";
+        if (file) out << "\"file\": " << JsonString(*file) << ", ";
+        out << "\"line\": " << e.line << ", \"command\": \"" << e.command << "\", \"text\": " << JsonString(e.text)
+            << ", \"x\": " << int(w.X) << ", \"y\": " << int(w.Y) << ", \"heading\": " << int(w.Heading);
+        if (e.skipped) out << ", \"skipped\": true";
+        out << "}\n";
+        return;
+    }
+    std::string text = Latin1ToUtf8(e.text);
+    text.erase(0, text.find_first_not_of(' '));
+    text.erase(text.find_last_not_of(' ') + 1);
+    out << "line " << e.line << ": " << text << " -> " << int(w.X) << "," << int(w.Y) << " facing "
+        << kHeadingNames[w.Heading] << (e.skipped ? " (skipped)" : "") << "\n";
 }
 
 }  // namespace tarvo

@@ -1,7 +1,9 @@
 #pragma once
 #include <iosfwd>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/field/Field.h"
 
@@ -22,6 +24,20 @@ struct RunReport {
     unsigned long crashes;
     std::string file;  // shown as if its bytes were Latin-1
     std::optional<Comparison> comparison = std::nullopt;
+    // With --line-counts: for each line of the program, how many commands it carried out,
+    // beside the program's lines for the readable account.
+    const std::vector<std::uint64_t>* lineCounts = nullptr;
+    const std::vector<std::string>* lines = nullptr;
+};
+
+// One carried-out command of a traced run: its line (counted from 1), what it is, its text,
+// and where the actor stands and faces after it.
+struct TraceEntry {
+    int line;
+    const char* command;
+    const std::string& text;
+    bool skipped;
+    Walker walker;
 };
 
 // One JSON object on one line; withFile adds the program's file name.
@@ -29,5 +45,8 @@ void WriteJson(std::ostream& out, const RunReport& report, bool withFile);
 
 // A short readable account with the field drawn in text.
 void WriteSummary(std::ostream& out, const RunReport& report);
+
+// One line of a trace: readable, or one JSON object (withFile: labelled with the file).
+void WriteTraceEntry(std::ostream& out, const TraceEntry& entry, bool json, const std::string* file);
 
 }  // namespace tarvo

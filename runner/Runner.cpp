@@ -3,17 +3,21 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <memory>
 #include <optional>
 #include <ostream>
 
+#include "core/io/AtomicWrite.h"
 #include "core/io/WholeFile.h"
 #include "core/language/RunControl.h"
+#include "core/language/Translation.h"
 #include "core/localisation/CodePage.h"
 #include "core/localisation/Language.h"
 #include "core/program/ProgramFile.h"
 #include "core/program/ProgramText.h"
+#include "runner/ClassReport.h"
 #include "runner/Options.h"
 #include "runner/Report.h"
 
@@ -35,11 +39,22 @@ std::string ReadProblem(const FileContents& file, const std::string& path) {
     return "";
 }
 
+// A language file named on the command line must be there; reading it never fails after that.
+bool ReadLanguageOption(const std::string& path, LanguageTexts& texts, std::ostream& err) {
+    const FileContents file = ReadWholeFile(path, NoReadLimit);
+    if (!file.Ok()) {
+        err << "tarvo-run: " << ReadProblem(file, path) << "\n";
+        return false;
+    }
+    texts = ReadLanguageFile(path);
+    return true;
+}
+
 // Counts pauses instead of sleeping them; plays the part of the Stop button when asked to.
 class RunnerHost : public InterpreterHost {
 public:
     RunnerHost(Session& session, const std::vector<std::string>& lines, const RunnerOptions& o)
-        : session_(session), lines_(lines), maxPauses_(o.maxPauses) {
+        : session_(session), lines_(lines), maxPauses_(o.maxPauses), json_(o.json) {
         if (o.timeoutSeconds > 0)
             deadline_ = std::chrono::steady_clock::now() +
                         std::chrono::duration_cast<std::chrono::steady_clock::duration>(
@@ -54,6 +69,17 @@ public:
         CheckTime();
     }
     void Idle() override { CheckTime(); }
+    void CommandCarriedOut(const CarriedCommand& c) override {
+        if (!trace_) return;
+        WriteTraceEntry(*trace_, {c.editorLine + 1, CommandName(c.slot), c.text, c.skipped, session_.field.GetWalker()},
+                        json_, traceFile_);
+    }
+
+    // Writes each carried-out command to out as it happens, labelled with file when not null.
+    void TraceTo(std::ostream& out, const std::string* file) {
+        trace_ = &out;
+        traceFile_ = file;
+    }
 
     unsigned long Pauses() const { return pauses_; }
 
@@ -65,6 +91,9 @@ private:
     Session& session_;
     const std::vector<std::string>& lines_;
     unsigned long maxPauses_;
+    bool json_;
+    std::ostream* trace_ = nullptr;
+    const std::string* traceFile_ = nullptr;
     unsigned long pauses_ = 0;
     std::optional<std::chrono::steady_clock::time_point> deadline_;
 };
@@ -86,8 +115,10 @@ public:
         : o_(o), out_(out), err_(err), pictures_(pictures) {}
 
     int Main(const std::string& appFolder) {
-        if ((!o_.png.empty() || !o_.svg.empty()) && !pictures_) return Refuse("this build draws no pictures");
+        if ((!o_.png.empty() || !o_.svg.empty() || !o_.report.empty()) && !pictures_)
+            return Refuse("this build draws no pictures");
         if (!LoadLanguage(appFolder)) return 2;
+        if (!o_.report.empty() && !MakeReportFolder()) return 2;
         std::vector<Program> programs;
         for (const std::string& path : o_.programs)
             if (!Load(path, programs)) return 2;
@@ -105,6 +136,7 @@ public:
             allGood = allGood && outcome == Outcome::Finished && (!reference_ || Same(state).All());
             if (failed_) return 2;
         }
+        if (!o_.report.empty() && !WriteReport()) return 2;
         return allGood ? 0 : 1;
     }
 
@@ -119,10 +151,7 @@ private:
             texts_ = ReadLanguage(appFolder, 0);
             return true;
         }
-        const FileContents file = ReadWholeFile(*o_.language, NoReadLimit);
-        if (!file.Ok()) return Refuse(ReadProblem(file, *o_.language)) == 0;
-        texts_ = ReadLanguageFile(*o_.language);
-        return true;
+        return ReadLanguageOption(*o_.language, texts_, err_);
     }
 
     // A program file is read by the window's rule: the text up to a zero byte, within the
@@ -157,8 +186,9 @@ private:
     std::pair<Outcome, EndState> Run(const Program& program, bool reported, bool labelled) {
         Session session;
         ApplyToSession(session, texts_);
-        std::unique_ptr<FieldPicture> picture(reported && (!o_.png.empty() || !o_.svg.empty()) ? pictures_() : nullptr);
-        if (reported && (!o_.png.empty() || !o_.svg.empty()) && !picture)
+        const bool drawn = (reported && (!o_.png.empty() || !o_.svg.empty())) || !o_.report.empty();
+        std::unique_ptr<FieldPicture> picture(drawn ? pictures_() : nullptr);
+        if (drawn && !picture)
             failed_ = Refuse("the drawing of pictures could not be loaded");
         if (picture) {
             session.field.AttachView(&picture->View());
@@ -170,15 +200,24 @@ private:
             picture->View().PlaceSprite(o_.startX, o_.startY, o_.startHeading);
         }
         RunnerHost host(session, program.lines, o_);
+        if (reported && o_.trace) host.TraceTo(out_, labelled ? &program.path : nullptr);
         const RunResult result = Execute(session, host, program.lines);
         const EndState state{session.field.Trail, session.field.GetWalker()};
         if (reported) {
             RunReport report{OutcomeName(result.outcome), texts_.codePage->ToUtf8(OutcomeMessage(result, session.messages)), session.field,
                              host.Pauses(), result.crashes, program.path};
             if (reference_) report.comparison = Same(state);
+            if (o_.lineCounts) {
+                report.lineCounts = &result.lineCounts;
+                report.lines = &program.lines;
+            }
             if (o_.json) WriteJson(out_, report, labelled);
             else WriteSummary(out_, report);
             if (picture) SavePictures(*picture, labelled, program.path);
+            if (picture && !o_.report.empty()) AddToReport(report, *picture);
+        } else if (picture && !o_.report.empty()) {
+            reportHeading_ = {program.path, "pictures/reference.png"};
+            SaveReportPicture(*picture, reportHeading_.referencePicture);
         }
         return {result.outcome, state};
     }
@@ -191,12 +230,46 @@ private:
             failed_ = Refuse(error);
     }
 
+    bool MakeReportFolder() {
+        for (const std::string& folder : {o_.report, o_.report + "/pictures"})
+            if (mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) return Refuse("cannot make the folder " + folder) == 0;
+        return true;
+    }
+
+    void SaveReportPicture(FieldPicture& picture, const std::string& name) {
+        std::string error;
+        if (!picture.SavePng(o_.report + "/" + name, error)) failed_ = Refuse(error);
+    }
+
+    // Each program's drawing is named after its place on the command line: pupils' file names
+    // are outside input, and two folders may hold programs of the same name.
+    void AddToReport(const RunReport& r, FieldPicture& picture) {
+        const Walker& w = r.field.GetWalker();
+        ClassReportRow row{r.file, r.outcome, r.message, w.X, w.Y, w.Heading, r.pauses, std::nullopt,
+                           "pictures/" + std::to_string(reportRows_.size() + 1) + ".png"};
+        if (r.comparison) row.matches = r.comparison->All();
+        SaveReportPicture(picture, row.picture);
+        reportRows_.push_back(std::move(row));
+    }
+
+    bool WriteReport() {
+        const std::vector<ClassReportRow> rows = ReportOrder(reportRows_);
+        const std::pair<std::string, std::string> files[] = {{"index.html", ClassReportHtml(rows, reportHeading_)},
+                                                             {"results.csv", ClassReportCsv(rows)}};
+        for (const auto& [name, bytes] : files)
+            if (WriteFileAtomically(o_.report + "/" + name, bytes) != WriteStatus::Written)
+                return Refuse("cannot write " + o_.report + "/" + name) == 0;
+        return true;
+    }
+
     const RunnerOptions& o_;
     std::ostream& out_;
     std::ostream& err_;
     FieldPictureFactory pictures_;
     LanguageTexts texts_;
     std::optional<EndState> reference_;
+    std::vector<ClassReportRow> reportRows_;
+    ClassReportHeading reportHeading_;
     int failed_ = 0;
 };
 
@@ -220,6 +293,37 @@ int CheckLanguage(const std::string& path, std::ostream& out, std::ostream& err,
     return problems.empty() ? 0 : 1;
 }
 
+// The program in the words of another language, as the window rewrites it when the pupil
+// applies that language; a program that cannot be rewritten is printed as it is.
+int TranslateProgramFile(const RunnerOptions& o, const std::string& appFolder, std::ostream& out, std::ostream& err) {
+    LanguageTexts from, to;
+    if (!o.language) from = ReadLanguage(appFolder, 0);
+    if ((o.language && !ReadLanguageOption(*o.language, from, err)) || !ReadLanguageOption(*o.translateTo, to, err))
+        return 2;
+    const std::string& path = o.programs.front();
+    const FileContents file = ReadProgramBytes(path);
+    if (!file.Ok()) {
+        err << "tarvo-run: " << ReadProblem(file, path) << "\n";
+        return 2;
+    }
+    Session old, next;
+    ApplyToSession(old, from);
+    ApplyToSession(next, to);
+    const Translation t = TranslateProgram(SplitProgramText(file.bytes), old.vocabulary, next.vocabulary);
+    out << JoinProgramText(t.lines);
+    switch (t.result) {
+        case Translation::Result::Rewritten: return 0;
+        case Translation::Result::Rejected:
+            err << "tarvo-run: " << path << " has mistakes in its language's words: left as it is\n";
+            break;
+        case Translation::Result::NameClash:
+            err << "tarvo-run: " << path << " line " << t.clashLine + 1 << ": the procedure name "
+                << Latin1ToUtf8(t.clashName) << " is a keyword of " << Latin1ToUtf8(to.Name) << ": left as it is\n";
+            break;
+    }
+    return 1;
+}
+
 }  // namespace
 
 std::string ExecutableFolder() {
@@ -240,6 +344,7 @@ int RunnerMain(const std::vector<std::string>& args, const std::string& appFolde
         return 2;
     }
     if (o.checkLanguage) return CheckLanguage(*o.checkLanguage, out, err, textFit);
+    if (o.translateTo) return TranslateProgramFile(o, appFolder, out, err);
     return Runner(o, out, err, pictures).Main(appFolder);
 }
 

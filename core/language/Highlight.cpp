@@ -6,28 +6,7 @@ namespace tarvo {
 
 namespace {
 
-struct Word {
-    int start;
-    int length;
-    std::string text;  // upper-cased and cut as a split line holds it
-};
-
-// The words of a raw line with where they stand in it; blanks are the only separators.
-std::vector<Word> WordsOf(const std::string& line) {
-    std::vector<Word> words;
-    for (std::size_t i = 0; i < line.size() && words.size() < 4;) {
-        if (line[i] == ' ') {
-            ++i;
-            continue;
-        }
-        std::size_t end = line.find(' ', i);
-        if (end == std::string::npos) end = line.size();
-        std::string text = NormaliseLine(line.substr(i, end - i)).substr(0, MaxWordLength);
-        words.push_back({static_cast<int>(i), static_cast<int>(end - i), text});
-        i = end;
-    }
-    return words;
-}
+using Word = PlacedWord;
 
 const std::string& WordText(const std::vector<Word>& words, std::size_t i) {
     static const std::string empty;
@@ -35,7 +14,7 @@ const std::string& WordText(const std::vector<Word>& words, std::size_t i) {
 }
 
 void Mark(std::vector<WordSpan>& spans, const std::vector<Word>& words, std::size_t i, WordKind kind) {
-    if (i < words.size()) spans.push_back({words[i].start, words[i].length, kind});
+    if (i < words.size()) spans.push_back({static_cast<int>(words[i].start), static_cast<int>(words[i].length), kind});
 }
 
 // The condition of a while or if line: its one or two words, when they name an entry.
@@ -77,7 +56,7 @@ void MarkArguments(std::vector<WordSpan>& spans, const std::vector<Word>& words,
 
 std::vector<WordSpan> HighlightLine(const std::string& line, const Vocabulary& vocabulary, bool& inComment) {
     std::vector<WordSpan> spans;
-    const std::vector<Word> words = WordsOf(line);
+    const std::vector<Word> words = PlaceWords(line);
     const int whole = static_cast<int>(line.size());
     const std::string& first = WordText(words, 0);
     if (!first.empty() && first[0] == '*') {

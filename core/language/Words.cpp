@@ -1,5 +1,7 @@
 #include "core/language/Words.h"
 
+#include <algorithm>
+
 namespace tarvo {
 
 std::string NormaliseLine(std::string_view line) {
@@ -25,6 +27,22 @@ void SplitWords(std::string_view text, LineWords& words) {
         word.assign(w.substr(0, MaxWordLength));
         text = blank == std::string_view::npos ? std::string_view{} : text.substr(blank + 1);
     }
+}
+
+std::vector<PlacedWord> PlaceWords(std::string_view line) {
+    std::vector<PlacedWord> words;
+    for (std::size_t i = 0; i < line.size() && words.size() < 4;) {
+        if (line[i] == ' ') {
+            ++i;
+            continue;
+        }
+        std::size_t end = line.find(' ', i);
+        if (end == std::string_view::npos) end = line.size();
+        std::string text = NormaliseLine(line.substr(i, std::min(end - i, MaxWordLength)));
+        words.push_back({i, end - i, std::move(text)});
+        i = end;
+    }
+    return words;
 }
 
 }  // namespace tarvo

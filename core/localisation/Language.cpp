@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "core/io/WholeFile.h"
 #include "core/language/IntegerText.h"
 #include "core/localisation/IniFile.h"
 #include "core/localisation/OptionalTexts.h"
@@ -126,8 +127,16 @@ std::string LanguageTexts::Text(std::string_view optionalKey) const {
 }
 
 LanguageTexts ReadLanguage(const std::string& appFolder, int n) {
+    return ReadLanguageFile(FindLanguageFile(appFolder, n).path);
+}
+
+LanguageFile FindLanguageFile(const std::string& appFolder, int n) {
     const std::string name = IniReadString(CataloguePath(appFolder), "Files", FileKey(n));
-    return ReadLanguageFile(ResolveLanguageFile(appFolder, name));
+    LanguageFile file{ResolveLanguageFile(appFolder, name)};
+    // Reading a single byte tells whether the file opens and reads; an empty file reads too.
+    const ReadStatus status = ReadWholeFile(file.path, 0).status;
+    file.readable = status == ReadStatus::Read || status == ReadStatus::TooLarge;
+    return file;
 }
 
 std::vector<LanguageName> ReadLanguageNames(const std::string& appFolder) {

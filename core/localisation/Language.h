@@ -75,6 +75,15 @@ LanguageTexts ReadLanguageFile(const std::string& path);
 // Language n as the catalogue lists it (Files/File<n>); an unlisted n reads as all empty.
 LanguageTexts ReadLanguage(const std::string& appFolder, int n);
 
+// Where the catalogue puts language n's file, and whether there is a file there that can be
+// read. A language the catalogue does not list (or a count beyond its File keys) has the
+// language folder as its path, which is no file.
+struct LanguageFile {
+    std::string path;
+    bool readable = false;
+};
+LanguageFile FindLanguageFile(const std::string& appFolder, int n);
+
 // Languages are numbered with 16 bits, so no catalogue can list more than this many.
 constexpr int MaxLanguages = 65536;
 

@@ -13,11 +13,18 @@ const std::vector<OptionalText> kOptionalTexts = {
     {"PasteNotStored", "The text holds %s, which a program file of this language cannot store. Paste the text without such characters?"},
     {"SaveNotStored", "The program holds %s, which a program file of this language cannot store. Change it, then save again."},
     {"SaveChanges", "Save changes to %s?"},
+    {"SaveButton", "Save"},
+    {"DiscardButton", "Discard"},
+    {"CancelButton", "Cancel"},
+    {"RestoreProgram", "Tarvo did not end properly last time. Restore the unsaved program %s?"},
+    {"RestoreButton", "Restore"},
 
     // Pause, single step and how often each line ran.
 
     // The view, pictures of the field and help for every command.
 
+    // The program follows the language.
+    {"NameIsKeyword", "The procedure name %s is a command word of this language, so the program keeps its old words."},
 };
 }  // namespace
 

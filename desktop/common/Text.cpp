@@ -76,6 +76,15 @@ std::string PathBytes(const QString& path) { return QFile::encodeName(path).toSt
 
 QString PathText(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
 
+QString WithoutMnemonics(const QString& caption) {
+    QString title;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && ++i == caption.size()) break;
+        title += caption[i];
+    }
+    return title;
+}
+
 QString WithVersion(const char* text) {
     return FromBytes(text).replace(QStringLiteral("{version}"), FromBytes(VersionText));
 }

@@ -34,6 +34,10 @@ QString WithoutUnstorable(const QString& text);
 std::string PathBytes(const QString& path);
 QString PathText(const std::string& bytes);
 
+// A caption as a window title shows it: without the "&" that marks a menu's access key ("&&"
+// stands for one "&").
+QString WithoutMnemonics(const QString& caption);
+
 // The text with "{version}" replaced by the program's version, which is written nowhere else.
 QString WithVersion(const char* text);
 

@@ -55,6 +55,8 @@ ProgramEditor::ProgramEditor(QWidget& panel, const Vocabulary& vocabulary) : tex
 const QPlainTextEdit& ProgramEditor::Text() const { return *text_; }
 
 bool ProgramEditor::IsEmpty() const { return text_->document()->isEmpty(); }
+bool ProgramEditor::IsModified() const { return text_->document()->isModified(); }
+void ProgramEditor::SetModified(bool modified) { text_->document()->setModified(modified); }
 
 int ProgramEditor::CaretLine() const {
     return text_->document()->findBlock(text_->textCursor().selectionStart()).blockNumber();
@@ -65,6 +67,7 @@ void ProgramEditor::StartNewProgram() {
     InsertLineAt(1, QString());
     InsertLineAt(1, QString());
     text_->document()->clearUndoRedoStacks();
+    SetModified(false);
 }
 
 void ProgramEditor::ShowProgram(const std::vector<std::string>& lines) {
@@ -76,6 +79,7 @@ void ProgramEditor::ShowProgram(const std::vector<std::string>& lines) {
     text_->setUpdatesEnabled(false);
     text_->setPlainText(program);
     text_->setUpdatesEnabled(true);
+    SetModified(false);
 }
 
 // The caret ends at the start of the line that had that number before.
@@ -101,6 +105,7 @@ void ProgramEditor::InsertAtTop(const std::vector<std::string>& lines, int caret
 }
 
 void ProgramEditor::SetEditable(bool editable) { text_->setEnabled(editable); }
+void ProgramEditor::TakeFocus() { text_->setFocus(Qt::OtherFocusReason); }
 void ProgramEditor::Copy() { text_->copy(); }
 void ProgramEditor::Paste() { text_->paste(); }
 void ProgramEditor::Cut() { text_->cut(); }
@@ -116,6 +121,21 @@ bool ProgramEditor::CanBeStored() {
     if (refused.isEmpty()) return true;
     ShowMessage(text_->window(), NamingCharacter(notStoredMessage_, refused));
     return false;
+}
+
+Translation ProgramEditor::RewriteInLanguage(const Vocabulary& from, const Vocabulary& to) {
+    const std::vector<std::string> lines = EditorLines(*text_);
+    Translation translation = TranslateProgram(lines, from, to);
+    if (translation.result != Translation::Result::Rewritten || translation.lines == lines) return translation;
+    OneUndoStep step(*text_);
+    QTextDocument& document = *text_->document();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (translation.lines[i] == lines[i]) continue;
+        QTextCursor line(document.findBlockByNumber(static_cast<int>(i)));
+        line.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        line.insertText(FromBytes(translation.lines[i]));
+    }
+    return translation;
 }
 
 void ProgramEditor::FollowRun(DesktopHost& host, const RunState& run) {

@@ -6,6 +6,7 @@
 
 #include "core/field/RunState.h"
 #include "core/language/RunControl.h"
+#include "core/language/Translation.h"
 #include "core/language/Vocabulary.h"
 
 class QPlainTextEdit;
@@ -32,6 +33,10 @@ public:
 
     const QPlainTextEdit& Text() const;
     bool IsEmpty() const;
+    // Whether the program changed since it was made, opened or saved (undoing every change
+    // makes it unchanged again).
+    bool IsModified() const;
+    void SetModified(bool modified);
     // The line holding the caret (the start of the selection).
     int CaretLine() const;
 
@@ -48,6 +53,8 @@ public:
 
     // Manual mode takes the editor out of use.
     void SetEditable(bool editable);
+    // The keyboard goes to the editor (when its window is not active, as soon as it is).
+    void TakeFocus();
     void Copy();
     void Paste();
     void Cut();
@@ -58,6 +65,9 @@ public:
     // Whether the applied code page can store every character of the program (a change of
     // language can leave some it cannot); if not, the pupil is told which and false returned.
     bool CanBeStored();
+    // Writes the program in the new language's words, changing only the lines that change,
+    // as one undo step; a program that cannot be rewritten stays as it is (see Translation).
+    Translation RewriteInLanguage(const Vocabulary& from, const Vocabulary& to);
 
     // Follows a run from its start: the failing mark goes, and each command's line is marked
     // while the run is paced (the speed can change during the run).

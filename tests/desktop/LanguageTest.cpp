@@ -65,8 +65,8 @@ TEST_F(MainWindowTest, ChoosingALanguageSwitchesTextsAndVocabularyAtOnce) {
     EXPECT_EQ(Control<QPushButton>(*config, "Button2")->text(), QStringLiteral("Bine"));
     EXPECT_EQ(Control<QPushButton>(*config, "Button1")->text(), QString());
 
-    // The program already typed is not translated; the new vocabulary governs the next run.
-    EXPECT_EQ(Editor()->toPlainText(), QStringLiteral("[\nSTEP\n]"));
+    // The program follows the language; the new vocabulary governs the next run.
+    EXPECT_EQ(Editor()->toPlainText(), QStringLiteral("[\nPAS\n]"));
     EXPECT_EQ(Run({"[", "STEP", "]"}), QStringList{""});  // no keyword now: rejected, and Msg3 is empty
     EXPECT_EQ(session.field.GetWalker().X, 0);
     EXPECT_EQ(Run({"[", "PAS", "ROTIRE", "]"}), QStringList{"Gata."});
@@ -76,6 +76,27 @@ TEST_F(MainWindowTest, ChoosingALanguageSwitchesTextsAndVocabularyAtOnce) {
     LanguageItems(*form)[0]->trigger();
     EXPECT_EQ(CaptionOrHint(*form, "Cut1"), QStringLiteral("Cut"));
     EXPECT_EQ(session.vocabulary.Keyword(SlotStep), "STEP");
+}
+
+// The language in force carries the one tick of the language menu, however it was chosen;
+// a click on the ticked language keeps it ticked.
+TEST_F(MainWindowTest, TheCurrentLanguageIsTicked) {
+    const auto ticked = [this] {
+        QList<int> numbers;
+        for (QAction* item : LanguageItems(*form))
+            if (item->isChecked()) numbers << item->data().toInt();
+        return numbers;
+    };
+    for (QAction* item : LanguageItems(*form)) EXPECT_TRUE(item->isCheckable());
+    EXPECT_EQ(ticked(), QList<int>{0}) << "applied when the window was made";
+    LanguageItems(*form)[1]->trigger();
+    EXPECT_EQ(ticked(), QList<int>{1});
+    LanguageItems(*form)[1]->trigger();
+    EXPECT_EQ(ticked(), QList<int>{1});
+    form->ApplyLanguage(0);
+    EXPECT_EQ(ticked(), QList<int>{0});
+    form->ApplyLanguage(7);
+    EXPECT_EQ(ticked(), QList<int>{}) << "no item for a language the catalogue does not list";
 }
 
 TEST_F(MainWindowTest, AWindowAddedLaterIsLabelledThroughTheSameTable) {
@@ -124,9 +145,11 @@ TEST(LanguageTable, EveryRowFindsItsControl) {
     EXPECT_EQ(UnresolvedLanguageRows(all), std::vector<std::string>{"help/SpeedButton1"});
 }
 
-TEST_F(MainWindowTest, AnUnlistedLanguageEmptiesEveryTextButTheSuffixes) {
+// The menu bar's titles are the exception: they fall back to their designed captions.
+TEST_F(MainWindowTest, AnUnlistedLanguageEmptiesEveryTextButTheSuffixesAndTheMenuTitles) {
     form->ApplyLanguage(7);
-    EXPECT_EQ(CaptionOrHint(*form, "File1"), QString());
+    EXPECT_EQ(CaptionOrHint(*form, "File1"), QStringLiteral("&Fisier"));
+    EXPECT_EQ(CaptionOrHint(*form, "Iesire1"), QString());
     EXPECT_EQ(CaptionOrHint(*form, "ToolButton1"), QString());
     EXPECT_EQ(form->windowTitle(), QStringLiteral(" ver. 2.20.00"));
     EXPECT_EQ(session.vocabulary.Keyword(SlotStep), "");

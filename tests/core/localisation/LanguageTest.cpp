@@ -8,6 +8,7 @@
 #include "core/language/IntegerText.h"
 #include "core/localisation/IniFile.h"
 #include "core/localisation/Language.h"
+#include "core/localisation/OptionalTexts.h"
 #include "core/localisation/Settings.h"
 #include "tests/core/localisation/TempFolder.h"
 
@@ -66,12 +67,13 @@ TEST_F(Catalogue, OptionalTextsFallBackToEnglishWhereTheFileIsSilent) {
     EXPECT_EQ(ReadLanguageFile(Folder() + "empty.lng").Text("SaveChanges"), "Save changes to %s?");
     EXPECT_EQ(ReadLanguageFile(Folder() + "silent.lng").Text("SaveChanges"), "Save changes to %s?");
     EXPECT_EQ(ReadLanguageFile(Folder() + "missing.lng").Text("SaveChanges"), "Save changes to %s?");
-    const auto missing = [this](const char* file) {
-        const std::vector<std::string> keys = MissingOptionalKeys(Folder() + file);
-        return std::count(keys.begin(), keys.end(), "SaveChanges") == 1;
-    };
-    EXPECT_TRUE(missing("silent.lng"));
-    EXPECT_FALSE(missing("given.lng"));
+    // Every optional key but the one given, in the table's order.
+    std::vector<std::string> all;
+    for (const OptionalText& row : OptionalTexts()) all.push_back(row.key);
+    std::vector<std::string> allButGiven = all;
+    allButGiven.erase(std::find(allButGiven.begin(), allButGiven.end(), "SaveChanges"));
+    EXPECT_EQ(MissingOptionalKeys(Folder() + "silent.lng"), all);
+    EXPECT_EQ(MissingOptionalKeys(Folder() + "given.lng"), allButGiven);
 }
 
 TEST(OptionalTexts, AKeyOutsideTheTableIsAFaultOfTheProgram) {

@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "core/language/Vocabulary.h"
+
+namespace tarvo {
+
+// A program brought from one language's words to another's.
+struct Translation {
+    enum class Result {
+        Rewritten,  // lines hold the program in the new words (maybe unchanged: it had none)
+        Rejected,   // the old language's checker rejects the program: left as it is
+        NameClash,  // a procedure name is a keyword of the new language: left as it is
+    };
+    Result result = Result::Rewritten;
+    std::vector<std::string> lines;
+    // NameClash: the first line naming such a procedure, and the name as that line writes it.
+    int clashLine = -1;
+    std::string clashName;
+};
+
+// Reads the program as the old language's checker reads it and writes every word that has a
+// meaning in the new language's words: the keyword at the keyword position, the end word of
+// an end line, the times word of a repeat, the condition (with its negation) of a while or an
+// if and the then word after it. Everything else (names, counts, comments, the "*" regions,
+// blanks, letter case of the untouched words) stays byte for byte. A procedure name that the
+// new language reads as one of its keywords (and the old one did not) would confuse the
+// reader of the new words, so then nothing is rewritten.
+Translation TranslateProgram(const std::vector<std::string>& lines, const Vocabulary& from, const Vocabulary& to);
+
+}  // namespace tarvo

@@ -1,0 +1,118 @@
+// Applying another language rewrites the program in the editor in the new words, so that it
+// still runs: one undo step, and nothing at all when the program would read differently.
+#include <QPlainTextEdit>
+#include <QTextDocument>
+
+#include "core/localisation/OptionalTexts.h"
+#include "tests/core/RowName.h"
+#include "tests/desktop/GuiFixture.h"
+
+namespace tarvo::testing {
+namespace {
+
+// The second language of the test catalogue, with a whole vocabulary (the English one has
+// EDGE, LINE and NOT for its conditions).
+const char* const kFrench =
+    "[General]\r\nName=Francais\r\n[Data]\r\n"
+    "FStep=PAS\r\nFJump=SAUT\r\nFRotate=TOURNE\r\nFRepeat=REPETE\r\nFEnd=FIN\r\nFProcedure=PROCEDURE\r\n"
+    "FExecute=EXECUTE\r\nFWhile=TANTQUE\r\nFIf=SI\r\nFElse=SINON\r\nFTimes=FOIS\r\nFThen=ALORS\r\n"
+    "SFProcedure=PROCEDURE\r\nSFRepeat=REPETE\r\nSFCycle=TANTQUE\r\nCond1=BORD\r\nCond2=LIGNE\r\nNO_Cond=NON\r\n"
+    "Msg1=Fini.\r\n";
+const char* const kClashText = "NameIsKeyword=Le nom %s est un mot de commande.\r\n";
+
+struct Row {
+    const char* name;
+    QStringList before;
+    QStringList after;  // empty: the program stays as it was
+    QString box;        // the message shown, if any
+    friend void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
+};
+
+class ProgramFollowsLanguage : public MainWindowTest, public ::testing::WithParamInterface<Row> {
+protected:
+    void ChooseFrench(const QByteArray& extra = kClashText) {
+        WriteLanguageFile(appFolder, QStringLiteral("Romana.lng"), QByteArray(kFrench) + extra);
+        boxes.Clear();
+        LanguageItems(*form)[1]->trigger();
+    }
+};
+
+TEST_P(ProgramFollowsLanguage, Rewrites) {
+    const Row& row = GetParam();
+    Type(row.before);
+    ChooseFrench();
+    const QStringList expected = row.after.isEmpty() ? row.before : row.after;
+    EXPECT_EQ(Editor()->toPlainText(), expected.join(QLatin1Char('\n')));
+    EXPECT_EQ(boxes.Texts(), row.box.isEmpty() ? QStringList{} : QStringList{row.box});
+}
+
+const Row kRows[] = {
+    {"KeywordsTimesAndEndWords",
+     {"[", "REPEAT 2 TIMES", "STEP", "JUMP", "END REPEAT", "ROTATE", "]"},
+     {"[", "REPETE 2 FOIS", "PAS", "SAUT", "FIN REPETE", "TOURNE", "]"},
+     ""},
+    {"ConditionsKeepTheirNegationAndTheIfItsThenWord",
+     {"[", "WHILE NOT EDGE", "IF LINE THEN", "STEP", "ELSE", "ROTATE", "END WHILE", "IF NOT LINE THEN", "JUMP", "]"},
+     {"[", "TANTQUE NON BORD", "SI LIGNE ALORS", "PAS", "SINON", "TOURNE", "FIN TANTQUE", "SI NON LIGNE ALORS",
+      "SAUT", "]"},
+     ""},
+    {"NamesCountsAndBlanksStayByteForByte",
+     {"PROCEDURE  square ", "  REPEAT   4   TIMES", "  STEP  ", "  END   REPEAT", "END PROCEDURE", "",
+      "[", "EXECUTE Square", "]"},
+     {"PROCEDURE  square ", "  REPETE   4   FOIS", "  PAS  ", "  FIN   REPETE", "FIN PROCEDURE", "",
+      "[", "EXECUTE Square", "]"},
+     ""},
+    {"CommentsAndCommentRegionsStay",
+     {"// STEP, then REPEAT", "[", "*", "STEP in a region", "IF NOT EDGE THEN", "*  closes it", "step", "]"},
+     {"// STEP, then REPEAT", "[", "*", "STEP in a region", "IF NOT EDGE THEN", "*  closes it", "PAS", "]"},
+     ""},
+    {"AConditionTheLanguageDoesNotKnowStaysAsWritten",
+     {"[", "WHILE NOT CORNER", "END WHILE", "IF ahead THEN", "STEP", "]"},
+     {"[", "TANTQUE NOT CORNER", "FIN TANTQUE", "SI ahead THEN", "PAS", "]"},
+     ""},
+    {"AProgramTheCheckerRejectsStays", {"[", "STEP", "WALK", "]"}, {}, ""},
+    {"ANameThatBecomesAKeywordStopsTheRewrite",
+     {"[", "EXECUTE Saut", "]", "PROCEDURE Saut", "JUMP", "END PROCEDURE"},
+     {},
+     "Le nom Saut est un mot de commande."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, ProgramFollowsLanguage, ::testing::ValuesIn(kRows), RowName());
+
+TEST_F(ProgramFollowsLanguage, TheRewriteIsOneUndoStepAndTheProgramRunsInTheNewWords) {
+    const QStringList english = {"[", "REPEAT 3 TIMES", "STEP", "END REPEAT", "ROTATE", "]"};
+    Type(english);
+    QTextCursor caret = Editor()->textCursor();
+    caret.setPosition(Editor()->document()->findBlockByNumber(4).position());
+    Editor()->setTextCursor(caret);
+    ChooseFrench();
+    EXPECT_EQ(CaretLine(), 4) << "the caret stays on its line";
+    const QString french = Editor()->toPlainText();
+    EXPECT_EQ(french, QStringLiteral("[\nREPETE 3 FOIS\nPAS\nFIN REPETE\nTOURNE\n]"));
+
+    session.run.Speed = 20;
+    Click("ToolButton1");
+    EXPECT_EQ(boxes.Texts(), QStringList{"Fini."});
+    EXPECT_EQ(session.field.GetWalker().X, 3);
+
+    Editor()->undo();
+    EXPECT_EQ(Editor()->toPlainText(), english.join(QLatin1Char('\n')));
+    EXPECT_FALSE(Editor()->document()->isUndoAvailable()) << "one step undid the whole rewrite";
+    Editor()->redo();
+    EXPECT_EQ(Editor()->toPlainText(), french);
+
+    // Back in the first language the program reads as it was written.
+    LanguageItems(*form)[0]->trigger();
+    EXPECT_EQ(Editor()->toPlainText(), english.join(QLatin1Char('\n')));
+}
+
+TEST_F(ProgramFollowsLanguage, WithoutTheLanguagesTextTheClashIsToldInEnglish) {
+    Type({"[", "EXECUTE tourne", "]", "PROCEDURE tourne", "END PROCEDURE"});
+    ChooseFrench("");
+    QString english = QString::fromLatin1(FindOptionalText("NameIsKeyword").english);
+    EXPECT_EQ(boxes.Texts(), QStringList{english.replace(QStringLiteral("%s"), QStringLiteral("tourne"))});
+    EXPECT_FALSE(Editor()->document()->isUndoAvailable()) << "nothing was rewritten";
+}
+
+}  // namespace
+}  // namespace tarvo::testing
