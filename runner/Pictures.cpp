@@ -3,6 +3,9 @@
 
 #include <fstream>
 
+#include <QGuiApplication>
+
+#include "drawing/DesignedTexts.h"
 #include "drawing/FieldPainter.h"
 
 namespace tarvo {
@@ -31,5 +34,16 @@ private:
 };
 
 FieldPicture* MakeFieldPicture() { return new PainterPicture; }
+
+// Fonts come from the platform's font database, which needs a Gui application; the runner
+// makes one for the measuring, on the offscreen platform, so that it needs no display.
+std::vector<std::string> MeasureLanguageTexts(const LanguageTexts& texts) {
+    if (QGuiApplication::instance()) return TextsThatDoNotFit(texts);
+    char name[] = "tarvo-run", platformOption[] = "-platform", platform[] = "offscreen";
+    char* argv[] = {name, platformOption, platform, nullptr};
+    int argc = 3;
+    QGuiApplication application(argc, argv);
+    return TextsThatDoNotFit(texts);
+}
 
 }  // namespace tarvo

@@ -7,4 +7,7 @@ namespace tarvo {
 // drawing (TARVO_RUNNER_PICTURES).
 FieldPicture* MakeFieldPicture();
 
+// The texts of the language that do not fit their controls, measured with the windows' fonts.
+std::vector<std::string> MeasureLanguageTexts(const LanguageTexts& texts);
+
 }  // namespace tarvo

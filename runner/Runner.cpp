@@ -279,15 +279,19 @@ private:
     int failed_ = 0;
 };
 
-int CheckLanguage(const std::string& path, std::ostream& out, std::ostream& err) {
+int CheckLanguage(const std::string& path, std::ostream& out, std::ostream& err, TextFitCheck textFit) {
     const FileContents file = ReadWholeFile(path, NoReadLimit);
     if (!file.Ok()) {
         err << "tarvo-run: " << ReadProblem(file, path) << "\n";
         return 2;
     }
     const std::vector<std::string> problems = LanguageProblems(path);
-    const CodePage& page = *ReadLanguageFile(path).codePage;
+    const LanguageTexts texts = ReadLanguageFile(path);
+    const CodePage& page = *texts.codePage;
     for (const std::string& problem : problems) out << page.ToUtf8(problem) << "\n";
+    // A text that is cut on the screen is worth fixing, but the language works.
+    if (textFit)
+        for (const std::string& warning : textFit(texts)) out << "warning: " << page.ToUtf8(warning) << "\n";
     // Optional keys are not problems: their English texts stand in.
     for (const std::string& key : MissingOptionalKeys(path))
         out << "note: optional key Data/" << key << " is missing: the built-in English text is shown\n";
@@ -337,7 +341,7 @@ std::string ExecutableFolder() {
 }
 
 int RunnerMain(const std::vector<std::string>& args, const std::string& appFolder, std::ostream& out,
-               std::ostream& err, FieldPictureFactory pictures) {
+               std::ostream& err, FieldPictureFactory pictures, TextFitCheck textFit) {
     RunnerOptions o;
     try {
         o = ParseRunnerOptions(args);
@@ -345,7 +349,7 @@ int RunnerMain(const std::vector<std::string>& args, const std::string& appFolde
         err << "tarvo-run: " << e.what() << "\n" << RunnerUsage << "\n";
         return 2;
     }
-    if (o.checkLanguage) return CheckLanguage(*o.checkLanguage, out, err);
+    if (o.checkLanguage) return CheckLanguage(*o.checkLanguage, out, err, textFit);
     if (o.translateTo) return TranslateProgramFile(o, appFolder, out, err);
     return Runner(o, out, err, pictures).Main(appFolder);
 }

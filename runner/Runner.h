@@ -21,10 +21,16 @@ public:
 // Makes a new picture; null when drawing is not at hand.
 using FieldPictureFactory = FieldPicture* (*)();
 
+struct LanguageTexts;
+
+// The language's texts that do not fit the controls they are shown in, one sentence each;
+// null when the build cannot measure them (it has no fonts).
+using TextFitCheck = std::vector<std::string> (*)(const LanguageTexts& texts);
+
 // The whole headless runner: arguments in, report out, exit status back (0 finished,
 // 1 any other outcome, 2 a usage error or an unreadable file).
 int RunnerMain(const std::vector<std::string>& args, const std::string& appFolder, std::ostream& out,
-               std::ostream& err, FieldPictureFactory pictures = nullptr);
+               std::ostream& err, FieldPictureFactory pictures = nullptr, TextFitCheck textFit = nullptr);
 
 // The folder of the running executable, ending in "/".
 std::string ExecutableFolder();

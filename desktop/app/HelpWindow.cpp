@@ -11,6 +11,7 @@
 #include "desktop/app/AboutContent.h"
 #include "desktop/common/Text.h"
 #include "desktop/common/WindowStyle.h"
+#include "drawing/DesignedTexts.h"
 
 namespace tarvo {
 
@@ -25,24 +26,23 @@ struct Place {
     QRect rect;
 };
 
-// One simple command on page 2: its keyword on top, the picture, the explanation below.
+// One simple command on page 2: its keyword on top, the picture, the explanation below. The
+// labels that show a language's text take their place and font from the designed texts.
 struct CommandRow {
-    Place keyword;
+    const char* keyword;
     const char* keywordText;
     Place picture;
     const char* pictureFile;
-    Place explanation;
+    const char* explanation;
     const char* explanationText;
 };
 
 const CommandRow kCommandRows[] = {
-    {{"Label5", QRect(4, 4, 220, 21)}, "Pas", {"Image3", QRect(4, 32, 220, 89)}, "HelpStep",
-     {"Label6", QRect(4, 128, 220, 65)},
+    {"Label5", "Pas", {"Image3", QRect(4, 32, 220, 89)}, "HelpStep", "Label6",
      "Tarvo face un pas inainte pina la punctul urmator si trage o linie in urma lui."},
-    {{"Label8", QRect(227, 4, 220, 21)}, "Salt", {"Image4", QRect(227, 32, 220, 89)}, "HelpJump",
-     {"Label7", QRect(227, 128, 220, 65)}, "Tarvo sare inainte pina la punctul urmator fara sa traga vreo linie."},
-    {{"Label9", QRect(4, 216, 443, 21)}, "Rotire", {"Image5", QRect(4, 245, 443, 89)}, "HelpRotate",
-     {"Label10", QRect(4, 335, 442, 42)},
+    {"Label8", "Salt", {"Image4", QRect(227, 32, 220, 89)}, "HelpJump", "Label7",
+     "Tarvo sare inainte pina la punctul urmator fara sa traga vreo linie."},
+    {"Label9", "Rotire", {"Image5", QRect(4, 245, 443, 89)}, "HelpRotate", "Label10",
      "Tarvo se roteste pe loc cu un sfert de cerc spre dreapta, ca acele ceasornicului."},
 };
 
@@ -51,6 +51,15 @@ QLabel* PageLabel(QWidget* parent, const Place& place, const QString& text) {
     label->setObjectName(QString::fromLatin1(place.name));
     label->setGeometry(place.rect);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    return label;
+}
+
+// A label at its designed place, in its designed font.
+QLabel* DesignedLabel(QWidget* parent, const char* name, const QString& text) {
+    const TextPlace& place = FindTextPlace("HelpForm", name);
+    QLabel* label = PageLabel(parent, {place.control, place.place}, text);
+    label->setFont(MakeFont(place.font));
+    label->setWordWrap(place.wrapped);
     return label;
 }
 
@@ -107,13 +116,11 @@ void HelpWindow::BuildSimpleCommandsPage(QWidget* page) {
     QFrame* panel = PagePanel(page, "Panel5");
     for (const CommandRow& row : kCommandRows) {
         // The keyword's whole value shows here, not the cut text of its keyword slot.
-        PageLabel(panel, row.keyword, FromBytes(row.keywordText))->setFont(CourierFont(21, true));
+        DesignedLabel(panel, row.keyword, FromBytes(row.keywordText));
         QLabel* picture = PageLabel(panel, row.picture, QString());
         picture->setAlignment(Qt::AlignCenter);
         picture->setPixmap(QPixmap::fromImage(WindowPicture(row.pictureFile, false)));
-        QLabel* text = PageLabel(panel, row.explanation, FromBytes(row.explanationText));
-        text->setFont(CourierFont(15));
-        text->setWordWrap(true);
+        DesignedLabel(panel, row.explanation, FromBytes(row.explanationText));
     }
     Line(panel, "Bevel3", QRect(224, 2, 2, 207), QFrame::VLine);
     Line(panel, "Bevel4", QRect(0, 208, 449, 3), QFrame::HLine);

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "desktop/common/Text.h"
+#include "drawing/DesignedTexts.h"
 #include "drawing/FieldGeometry.h"
 #include "drawing/FieldPainter.h"
 
@@ -13,18 +14,9 @@ static void InitWindowPictures() { Q_INIT_RESOURCE(app); }
 
 namespace tarvo {
 
-QFont DesignFont() {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    return font;
-}
+QFont DesignFont() { return MakeFont(WindowTextFont); }
 
-QFont CourierFont(int pixels, bool bold) {
-    QFont font(QStringLiteral("Courier New"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
+QFont CourierFont(int pixels, bool bold) { return MakeFont(CourierNew(pixels, bold)); }
 
 QColor ButtonFace() {
     const geometry::Rgb face = geometry::ButtonFace;

@@ -2,12 +2,14 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHideEvent>
 #include <QLabel>
 #include <QPushButton>
 
 #include "desktop/common/Text.h"
 #include "desktop/common/WindowStyle.h"
+#include "drawing/DesignedTexts.h"
 
 namespace tarvo {
 
@@ -15,6 +17,7 @@ namespace {
 constexpr int ClientWidth = 222;
 constexpr int ClientHeight = 73;
 constexpr int ConditionCount = 4;
+constexpr int MinKeywordPixels = 8;  // smaller is no longer legible
 }  // namespace
 
 ConditionDialog::ConditionDialog(const Vocabulary& vocabulary, QWidget* parent)
@@ -29,16 +32,18 @@ ConditionDialog::ConditionDialog(const Vocabulary& vocabulary, QWidget* parent)
 }
 
 void ConditionDialog::BuildControls() {
+    const TextPlace& heading = FindTextPlace("ConditionForm", "Label1");
     auto* caption = new QLabel(QStringLiteral("Conditii Posibile:"), this);
-    caption->setObjectName(QStringLiteral("Label1"));
-    caption->setGeometry(0, 0, 217, 22);
+    caption->setObjectName(QString::fromLatin1(heading.control));
+    caption->setGeometry(heading.place);
     caption->setAlignment(Qt::AlignCenter);
-    caption->setFont(CourierFont(19, true));
+    caption->setFont(MakeFont(heading.font));
 
+    const TextPlace& keyword = FindTextPlace("ConditionForm", "Label2");
     keywordLabel_ = new QLabel(QStringLiteral("Daca"), this);
-    keywordLabel_->setObjectName(QStringLiteral("Label2"));
-    keywordLabel_->setFont(CourierFont(19));
-    keywordLabel_->move(0, 20);
+    keywordLabel_->setObjectName(QString::fromLatin1(keyword.control));
+    keywordLabel_->setFont(MakeFont(keyword.font));
+    keywordLabel_->move(keyword.place.topLeft());
     keywordLabel_->adjustSize();
 
     conditionBox_ = new QComboBox(this);
@@ -48,13 +53,16 @@ void ConditionDialog::BuildControls() {
     conditionBox_->setCompleter(nullptr);
     conditionBox_->setInsertPolicy(QComboBox::NoInsert);
     conditionBox_->setFont(CourierFont(12));
-    conditionBox_->setGeometry(64, 20, 153, conditionBox_->sizeHint().height());
+    // The list begins where the keyword's room ends.
+    conditionBox_->setGeometry(keyword.place.right() + 1, keyword.place.top(), 153, conditionBox_->sizeHint().height());
     conditionBox_->addItems({QStringLiteral("E_Margine"), QStringLiteral("Nu E_Margine"), QStringLiteral("E_Linie"),
                              QStringLiteral("Nu E_Linie")});
 
+    const TextPlace& button = FindTextPlace("ConditionForm", "Button1");
     auto* ok = new QPushButton(QStringLiteral("O.k."), this);
-    ok->setObjectName(QStringLiteral("Button1"));
-    ok->setGeometry(0, 48, 221, 25);
+    ok->setObjectName(QString::fromLatin1(button.control));
+    ok->setGeometry(button.place);
+    ok->setFont(MakeFont(button.font));
     // Neither the default nor the cancel button: Return and Escape do nothing.
     ok->setAutoDefault(false);
     ok->setDefault(false);
@@ -90,7 +98,14 @@ void ConditionDialog::StartOnFirstCondition() {
     conditionBox_->setEditText(Conditions().first());
 }
 
+// A keyword wider than its room would run under the list and be cut; it is drawn smaller
+// instead. The keyword itself stays, since every saved program of the language uses it.
 void ConditionDialog::ShowKeyword() {
+    const TextPlace& place = FindTextPlace("ConditionForm", "Label2");
+    QFont font = MakeFont(place.font);
+    while (font.pixelSize() > MinKeywordPixels && QFontMetrics(font).horizontalAdvance(keyword_) > Room(place))
+        font.setPixelSize(font.pixelSize() - 1);
+    keywordLabel_->setFont(font);
     keywordLabel_->setText(keyword_);
     keywordLabel_->adjustSize();
     FillList();

@@ -8,6 +8,7 @@
 
 #include "desktop/common/Text.h"
 #include "desktop/common/WindowStyle.h"
+#include "drawing/DesignedTexts.h"
 
 namespace tarvo {
 
@@ -26,10 +27,12 @@ QLabel* PictureLabel(QWidget* parent, const char* name, const QRect& place, cons
     return label;
 }
 
-QPushButton* Button(QWidget* parent, const char* name, const char* caption, const QRect& place) {
+QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
+    const TextPlace& place = FindTextPlace("ConfigForm", name);
     auto* button = new QPushButton(FromBytes(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(place);
+    button->setObjectName(QString::fromLatin1(place.control));
+    button->setGeometry(place.place);
+    button->setFont(MakeFont(place.font));
     return button;
 }
 }  // namespace
@@ -48,9 +51,11 @@ SpeedDialog::SpeedDialog(RunState& run, QWidget* parent) : QDialog(parent), run_
 }
 
 void SpeedDialog::BuildControls() {
+    const TextPlace& promptPlace = FindTextPlace("ConfigForm", "Label1");
     auto* prompt = new QLabel(QStringLiteral("Alegeti viteza:"), this);
-    prompt->setObjectName(QStringLiteral("Label1"));
-    prompt->setGeometry(0, 3, ClientWidth, 14);
+    prompt->setObjectName(QString::fromLatin1(promptPlace.control));
+    prompt->setGeometry(promptPlace.place);
+    prompt->setFont(MakeFont(promptPlace.font));
     prompt->setAlignment(Qt::AlignCenter);
 
     // The two ends above the track bar and the ramp under it.
@@ -68,8 +73,8 @@ void SpeedDialog::BuildControls() {
     PictureLabel(this, "Image2", QRect(15, 59, 150, 10), "SpeedRamp");
     BuildDigits();
 
-    QPushButton* cancel = Button(this, "Button1", "Cancel", QRect(4, 71, 75, 23));
-    QPushButton* apply = Button(this, "Button2", "Apply", QRect(163, 71, 75, 23));
+    QPushButton* cancel = Button(this, "Button1", "Cancel");
+    QPushButton* apply = Button(this, "Button2", "Apply");
     connect(slider_, &QSlider::valueChanged, this, &SpeedDialog::ShowChosenSpeed);
     connect(cancel, &QPushButton::clicked, this, &SpeedDialog::reject);
     connect(apply, &QPushButton::clicked, this, &SpeedDialog::Apply);

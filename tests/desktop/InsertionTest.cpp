@@ -240,6 +240,9 @@ TEST_F(EditingTest, LabelShowsTheBlockKeywordCutToTenCharacters) {
     pupil.PicksCondition(1);
     Trigger("CitConditie1");
     EXPECT_EQ(Control<QLabel>(*condition, "Label2")->text(), QStringLiteral("ATATACITTI"));
+    // Drawn whole before the list, which begins at x 64, in a smaller Courier.
+    EXPECT_LE(Control<QLabel>(*condition, "Label2")->sizeHint().width(), 64);
+    EXPECT_LT(Control<QLabel>(*condition, "Label2")->font().pixelSize(), 19);
     // A missing condition key leaves an empty entry, or the negation word and a blank.
     EXPECT_EQ(condition->Condition(), QStringLiteral("NU "));
     EXPECT_EQ(Lines()[2], QStringLiteral("ATATACITTIMP NU "));
@@ -247,6 +250,7 @@ TEST_F(EditingTest, LabelShowsTheBlockKeywordCutToTenCharacters) {
     pupil.PicksCondition(3);
     Trigger("DacaConditieAltfel1");
     EXPECT_EQ(Control<QLabel>(*condition, "Label2")->text(), QStringLiteral("DACA"));
+    EXPECT_EQ(Control<QLabel>(*condition, "Label2")->font().pixelSize(), 19) << "a keyword that fits keeps the designed size";
     EXPECT_EQ(Lines()[2], QStringLiteral("DACA NU LINIE ATUNCI"));
 }
 

@@ -215,5 +215,27 @@ TEST(TeacherTest, CheckLanguageReportsAnUnknownCodePage) {
     EXPECT_TRUE(Has(r.out, "Encoding/Codepage 'X-ISO-8859-15' is no code page this program knows")) << r.out;
 }
 
+#ifdef TARVO_RUNNER_PICTURES
+// Measured with the windows' fonts, a text wider than its control is a warning, not a problem.
+TEST(TeacherTest, CheckLanguageWarnsAboutATextWiderThanItsControl) {
+    std::ifstream shipped(TARVO_SOURCE_DIR "/resources/Language/English.lng", std::ios::binary);
+    std::stringstream text;
+    text << shipped.rdbuf();
+    std::string bytes = text.str();
+    const std::string fitting = "Possible_Cond=Conditions:";
+    ASSERT_NE(bytes.find(fitting), std::string::npos);
+    bytes.replace(bytes.find(fitting), fitting.size(), "Possible_Cond=Possible Conditions:");
+    const std::string language = WriteTemp("wide.lng", bytes);
+    const std::string output = ::testing::TempDir() + "wide.out";
+    const int status = std::system((TARVO_BIN_DIR "/tarvo-run --check-language " + language + " >" + output + " 2>/dev/null").c_str());
+    std::ifstream printed(output);
+    std::stringstream out;
+    out << printed.rdbuf();
+    EXPECT_EQ(WEXITSTATUS(status), 0) << out.str();
+    EXPECT_TRUE(Has(out.str(), "warning: Possible_Cond 'Possible Conditions:' is ")) << out.str();
+    EXPECT_TRUE(Has(out.str(), "no problems found")) << out.str();
+}
+#endif
+
 }  // namespace
 }  // namespace tarvo

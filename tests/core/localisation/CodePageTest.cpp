@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/localisation/CodePage.h"
+#include "core/localisation/IniFile.h"
 #include "core/localisation/Language.h"
 #include "tests/core/localisation/TempFolder.h"
 
@@ -75,6 +76,20 @@ TEST(CodePages, ALanguageFileNamesItsCodePageOrReadsAsLatin1) {
     EXPECT_EQ(problems.front(),
               "Encoding/Codepage 'KOI8-R' is no code page this program knows (ISO-8859-1 (Latin-1), ISO-8859-15 "
               "(Latin-9), ISO-8859-16 (Latin-10)): the texts are read as Latin-1");
+}
+
+// Every shipped language says which code page it writes in; Romanian's holds its letters.
+TEST(CodePages, ShippedLanguagesNameTheirCodePages) {
+    const std::string appFolder = std::string(TARVO_SOURCE_DIR) + "/resources/";
+    const std::vector<LanguageName> languages = ReadLanguageNames(appFolder);
+    ASSERT_EQ(languages.size(), 5u);
+    for (int n = 0; n < static_cast<int>(languages.size()); ++n) {
+        const std::string file = IniReadString(CataloguePath(appFolder), "Files", FileKey(n));
+        EXPECT_FALSE(IniReadString(ResolveLanguageFile(appFolder, file), CodePageSection, CodePageKey).empty()) << file;
+    }
+    const LanguageTexts romanian = ReadLanguage(appFolder, 0);
+    for (char32_t letter : {U'ă', U'â', U'î', U'ș', U'ț', U'Ă', U'Â', U'Î', U'Ș', U'Ț'})
+        EXPECT_TRUE(romanian.codePage->Byte(letter)) << "U+" << std::hex << unsigned(letter);
 }
 
 }  // namespace
