@@ -9,7 +9,9 @@
 #  3. started again, the program offers the program back; Return restores it, and the title
 #     marks it as unsaved;
 #  4. saved with Ctrl+S under a name, the file holds exactly what was typed, and the copy is
-#     gone; a confirmed close then ends the program without a further question.
+#     gone;
+#  5. Alt+X and a hasty Return keep the program open (the close question defaults to No);
+#     Alt+X and Alt+Y end it without a further question, and leave no copy behind.
 #
 #   recovery_after_kill.sh PATH/TO/tarvo      (its Language folder lies beside it)
 set -eu
@@ -95,13 +97,23 @@ wait_for 100 test -f "$saved.trv" || fail "the restored program was not saved"
     fail "the saved program is not what was typed: $(od -An -c "$saved.trv")"
 wait_for 50 test ! -f "$copy" || fail "the recovery copy stayed after the save"
 
-# A clean close: Alt+X, then Alt+Y on the question (its default is No).
+# Alt+X and Return: the question's default is No.
 timeout 10 xdotool search --sync --onlyvisible --name '\[kept\.trv\]$' >/dev/null || fail "no saved title"
-xdotool mousemove --window "$window" 400 200 click 1
-sleep 0.3
-xdotool key alt+x
-timeout 10 xdotool search --sync --onlyvisible --name "by Zendor\$" >/dev/null || fail "no close question"
-sleep 0.3
+ask_to_close() {
+    xdotool mousemove --window "$window" 400 200 click 1
+    sleep 0.3
+    xdotool key alt+x
+    timeout 10 xdotool search --sync --onlyvisible --name "by Zendor\$" >/dev/null || fail "no close question"
+    sleep 0.3
+}
+ask_to_close
+xdotool key Return
+wait_for 50 sh -c '! xdotool search --onlyvisible --name "by Zendor\$" >/dev/null' || fail "the question stayed"
+sleep 0.5
+kill -0 "$pid" 2>/dev/null || fail "Return on the close question ended the program"
+
+# A clean close: Alt+Y.
+ask_to_close
 xdotool key alt+y
 wait_for 150 sh -c "! kill -0 $pid 2>/dev/null" || fail "the program did not end"
 wait "$pid" || fail "the program ended with an error"
