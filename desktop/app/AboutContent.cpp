@@ -1,9 +1,12 @@
 #include "desktop/app/AboutContent.h"
 
+#include <algorithm>
+
 #include <QDesktopServices>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -54,8 +57,30 @@ const CreditLine kCredits[] = {
     {"  classroom@example.org", Only::Help},
 };
 
-QLabel* Label(QWidget* parent, const char* name, const QRect& place, int pixels) {
-    auto* label = new QLabel(parent);
+// The contact text's four lines in their designed 70 pixels: with the font's own line
+// spacing the last line (and its shadow) would be cut off at the bottom, and the first would
+// touch the version line above. The lines are drawn a little closer instead, as close as
+// they must be to fit, with a pixel left free above and below.
+class ContactLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const QStringList lines = text().split(QLatin1Char('\n'));
+        const QFontMetrics metrics(font());
+        constexpr int Margin = 1;
+        const int room = height() - 2 * Margin - metrics.ascent() - metrics.descent();
+        const int step = lines.size() > 1 ? std::min(metrics.lineSpacing(), room / int(lines.size() - 1)) : 0;
+        QPainter painter(this);
+        painter.setFont(font());
+        painter.setPen(palette().color(QPalette::WindowText));
+        for (int i = 0; i < lines.size(); ++i) painter.drawText(0, Margin + metrics.ascent() + i * step, lines[i]);
+    }
+};
+
+QLabel* Label(QWidget* parent, const char* name, const QRect& place, int pixels, QLabel* label = nullptr) {
+    if (!label) label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(place);
     label->setFont(CourierFont(pixels));
@@ -132,6 +157,11 @@ void OpenMailLink() {
 }
 
 void BuildAboutContent(QWidget* panel, const AboutPlaces& places) {
+    // A panel in the colour of button faces, on the help page too (a page of its own would be
+    // white, and the contact text's white shadow would vanish on it).
+    SetColours(panel, {QPalette::Window}, ButtonFace());
+    panel->setAutoFillBackground(true);
+
     QLabel* logo = Label(panel, "Image6", places.logo, 16);
     logo->setAlignment(Qt::AlignCenter);
     logo->setPixmap(QPixmap::fromImage(WindowPicture("LogoSmall", true)));
@@ -142,9 +172,9 @@ void BuildAboutContent(QWidget* panel, const AboutPlaces& places) {
 
     // The white copy goes first so that the dark one is painted over it.
     const QPoint shadowPlace = places.contact + QPoint(ContactShadowOffset, ContactShadowOffset);
-    QLabel* shadow = Label(panel, "Label4", QRect(shadowPlace, ContactSize), 16);
+    QLabel* shadow = Label(panel, "Label4", QRect(shadowPlace, ContactSize), 16, new ContactLabel(panel));
     SetColours(shadow, {QPalette::WindowText}, Qt::white);
-    QLabel* contact = Label(panel, "Label2", QRect(places.contact, ContactSize), 16);
+    QLabel* contact = Label(panel, "Label2", QRect(places.contact, ContactSize), 16, new ContactLabel(panel));
     for (QLabel* copy : {shadow, contact}) copy->setText(ContactText());
 
     Line(panel, "Bevel1", places.upperLine, QFrame::HLine);

@@ -9,8 +9,8 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTextDocument>
 #include <QToolButton>
 
@@ -158,6 +158,9 @@ void MainWindow::OfferRecovery() {
 }
 
 MainWindow::~MainWindow() {
+    // The recovery copy goes before the editor's text does: nothing may follow the text's
+    // last changes into it.
+    disconnect(editor_->Text().document(), nullptr, this, nullptr);
     if (session_.field.View() == fieldView_.get()) session_.field.AttachView(nullptr);
 }
 

@@ -132,7 +132,9 @@ QTabWidget* TabsHolding(const QWidget* page) {
 void SetCaption(QObject* target, const QString& text) {
     if (auto* menu = qobject_cast<QMenu*>(target)) {
         const QVariant designed = menu->property(DesignCaptionProperty);
-        return menu->setTitle(text.isEmpty() && designed.isValid() ? designed.toString() : text);
+        // A title of nothing but blanks or an access-key marker would be as good as none.
+        const bool blank = WithoutMnemonics(text).trimmed().isEmpty();
+        return menu->setTitle(blank && designed.isValid() ? designed.toString() : text);
     }
     if (auto* action = qobject_cast<QAction*>(target)) return action->setText(text);
     if (auto* button = qobject_cast<QAbstractButton*>(target)) return button->setText(text);

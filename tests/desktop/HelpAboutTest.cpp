@@ -16,6 +16,7 @@
 #include "tests/desktop/GuiSupport.h"
 #include "desktop/app/AboutContent.h"
 #include "desktop/app/Startup.h"
+#include "desktop/common/WindowStyle.h"
 #include "core/localisation/Language.h"
 
 namespace tarvo::testing {
@@ -86,6 +87,46 @@ TEST_F(HelpAboutTest, BothWindowsShowTheAboutContentAndCloseOnlyThroughTheirButt
     EXPECT_FALSE(helpCredits.contains(QStringLiteral("  e-mail: tarvo@example.org")));
     for (const char* picture : {"Image3", "Image4", "Image5"})
         EXPECT_EQ(Control<QLabel>(*help, picture)->pixmap().size(), QSize(172, 81)) << picture;
+}
+
+// The rows of the label, as drawn, that hold a pixel of the given kind.
+std::vector<int> InkRows(QWidget* label, bool (*ink)(QRgb)) {
+    const QImage shot = label->grab().toImage();
+    std::vector<int> rows;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (ink(shot.pixel(x, y))) {
+                rows.push_back(y);
+                break;
+            }
+    return rows;
+}
+
+bool Dark(QRgb pixel) { return qGray(pixel) < 100; }
+bool White(QRgb pixel) { return pixel == qRgb(255, 255, 255); }
+
+// On both windows the contact text's four lines fit their label, below the version line,
+// and the white shadow of every line shows (on the help page as well, whose page would be
+// white without a panel of its own colour).
+TEST_F(HelpAboutTest, TheContactTextFitsBelowTheVersionWithItsShadowShowing) {
+    for (QWidget* window : {static_cast<QWidget*>(about), static_cast<QWidget*>(help)}) {
+        const char* name = window == about ? "about" : "help";
+        QWidget* version = Control(*window, "VerLabel");
+        QWidget* contact = Control(*window, "Label2");
+        QWidget* shadow = Control(*window, "Label4");
+        const std::vector<int> versionInk = InkRows(version, Dark);
+        const std::vector<int> contactInk = InkRows(contact, Dark);
+        const std::vector<int> shadowInk = InkRows(shadow, White);
+        ASSERT_FALSE(versionInk.empty() || contactInk.empty() || shadowInk.empty()) << name;
+        EXPECT_LT(version->y() + versionInk.back(), contact->y() + contactInk.front()) << name;
+        // Neither copy is cut at the bottom: the shadow ends 3 pixels below the text, as it
+        // does at the top.
+        EXPECT_LT(contactInk.back(), contact->height() - 1) << name;
+        EXPECT_EQ(shadow->y() + shadowInk.front(), contact->y() + contactInk.front() + 3) << name;
+        EXPECT_EQ(shadow->y() + shadowInk.back(), contact->y() + contactInk.back() + 3) << name;
+        EXPECT_EQ(contact->parentWidget()->grab().toImage().pixel(2, 2) & 0xffffff, ButtonFace().rgb() & 0xffffff)
+            << name;
+    }
 }
 
 TEST_F(HelpAboutTest, TheLanguageLabelsBothWindows) {

@@ -151,6 +151,12 @@ TEST_F(MainWindowTest, AnUnlistedLanguageEmptiesEveryTextButTheSuffixesAndTheMen
     form->ApplyLanguage(7);
     EXPECT_EQ(CaptionOrHint(*form, "File1"), QStringLiteral("&Fisier"));
     EXPECT_EQ(CaptionOrHint(*form, "Iesire1"), QString());
+    // So do titles that would show nothing: an access-key marker alone, or blanks.
+    WriteLanguageFile(appFolder, QStringLiteral("English.lng"), "[Data]\r\nFile=&\r\nEdit=   \r\nHelp=&Help\r\n");
+    form->ApplyLanguage(0);
+    EXPECT_EQ(CaptionOrHint(*form, "File1"), QStringLiteral("&Fisier"));
+    EXPECT_EQ(CaptionOrHint(*form, "Editare1"), QStringLiteral("&Editare"));
+    EXPECT_EQ(CaptionOrHint(*form, "Ajutor1"), QStringLiteral("&Help"));
     EXPECT_EQ(CaptionOrHint(*form, "ToolButton1"), QString());
     EXPECT_EQ(form->windowTitle(), QStringLiteral(" ver. 2.20.00"));
     EXPECT_EQ(session.vocabulary.Keyword(SlotStep), "");

@@ -76,6 +76,28 @@ TEST_F(Catalogue, OptionalTextsFallBackToEnglishWhereTheFileIsSilent) {
     EXPECT_EQ(MissingOptionalKeys(Folder() + "given.lng"), allButGiven);
 }
 
+// Only a language whose file opens may be chosen; the path names what the catalogue gives.
+TEST_F(Catalogue, ALanguageFileIsReadableOnlyWhereAFileOpens) {
+    Index("[Files]\nFiles=6\nFile0=good.lng\nFile1=empty.lng\nFile2=gone.lng\nFile3=folder.lng\nFile4=\n");
+    Language("good.lng", "Good");
+    app.Write("Language/empty.lng", "");
+    std::filesystem::create_directory(Folder() + "folder.lng");
+    const struct {
+        int n;
+        std::string path;
+        bool readable;
+    } cases[] = {
+        {0, Folder() + "good.lng", true},    {1, Folder() + "empty.lng", true},
+        {2, Folder() + "gone.lng", false},   {3, Folder() + "folder.lng", false},
+        {4, Folder(), false},                {5, Folder(), false},  // no name, and beyond the File keys
+    };
+    for (const auto& c : cases) {
+        const LanguageFile file = FindLanguageFile(app.Path(), c.n);
+        EXPECT_EQ(file.path, c.path) << c.n;
+        EXPECT_EQ(file.readable, c.readable) << c.n;
+    }
+}
+
 TEST(OptionalTexts, AKeyOutsideTheTableIsAFaultOfTheProgram) {
     EXPECT_THROW(LanguageTexts().Text("SaveChangez"), std::logic_error);
 }

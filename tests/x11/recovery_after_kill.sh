@@ -1,0 +1,122 @@
+#!/bin/sh
+# Unsaved work survives the real program being killed, under a virtual X server of its own;
+# needs Xvfb and xdotool. Driven with keys like a pupil would:
+#
+#  1. the pupil types a command at once, without clicking into the editor first (a click on
+#     the field gives the window the keyboard, since there is no window manager); within a
+#     few seconds the recovery copy in the user's data folder holds it;
+#  2. the program is killed (no clean exit), and the copy stays;
+#  3. started again, the program offers the program back; Return restores it, and the title
+#     marks it as unsaved;
+#  4. saved with Ctrl+S under a name, the file holds exactly what was typed, and the copy is
+#     gone;
+#  5. Alt+X and a hasty Return keep the program open (the close question defaults to No);
+#     Alt+X and Alt+Y end it without a further question, and leave no copy behind.
+#
+#   recovery_after_kill.sh PATH/TO/tarvo      (its Language folder lies beside it)
+set -eu
+
+program=$1
+scratch=$(mktemp -d)
+pid=
+xvfb=
+cleanup() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+. "$(dirname "$0")/own_display.sh"
+start_own_display "$scratch" || fail "the virtual X server did not start"
+
+folder=$scratch/program
+mkdir -p "$folder"
+cp "$program" "$folder/tarvo"
+cp -r "$(dirname "$program")/Language" "$folder/Language"
+copy=$XDG_DATA_HOME/tarvo/recovery-0.trv
+saved=$scratch/kept
+
+# Waits up to $1 tenths of a second for the command after it to succeed.
+wait_for() {
+    limit=$1
+    shift
+    i=0
+    until "$@"; do
+        i=$((i + 1))
+        [ "$i" -lt "$limit" ] || return 1
+        sleep 0.1
+    done
+}
+
+# Starts the program and waits for its main window.
+start() {
+    (cd "$scratch" && exec "$folder/tarvo") >"$scratch/out.log" 2>&1 &
+    pid=$!
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name "^Tarvo ver\. 2\.20\.00" | head -n 1) ||
+        fail "no main window"
+}
+
+copy_is() { [ -f "$copy" ] && [ "$(tr -d '\r' <"$copy")" = "$1" ]; }
+
+typed=$(printf 'Tarv0001.trv\n[\n\nPAS\n]')
+
+start
+xdotool mousemove --window "$window" 400 200 click 1
+sleep 0.5
+xdotool type --delay 40 PAS
+wait_for 100 copy_is "$typed" || fail "the recovery copy does not hold the typed command"
+
+kill -9 "$pid"
+wait "$pid" 2>/dev/null || true
+pid=
+[ -f "$copy" ] || fail "the recovery copy went with the killed program"
+
+start
+timeout 30 xdotool search --sync --onlyvisible --name "by Zendor\$" >/dev/null || fail "no offer to restore"
+sleep 0.5
+xdotool key Return
+timeout 10 xdotool search --sync --onlyvisible --name '\[\*Tarv0001\.trv\]$' >/dev/null ||
+    fail "the restored program is not marked as unsaved"
+
+# Ctrl+S: the save dialog takes the full name typed into it.
+xdotool mousemove --window "$window" 400 200 click 1
+sleep 0.3
+xdotool key ctrl+s
+timeout 10 xdotool search --sync --onlyvisible --name "Save" >/dev/null || fail "no save dialog"
+sleep 0.5
+xdotool type --delay 20 "$saved"
+xdotool key Return
+wait_for 100 test -f "$saved.trv" || fail "the restored program was not saved"
+[ "$(od -An -c "$saved.trv" | tr -s ' \n' ' ')" = " [ \r \n \r \n P A S \r \n ] \r \n " ] ||
+    fail "the saved program is not what was typed: $(od -An -c "$saved.trv")"
+wait_for 50 test ! -f "$copy" || fail "the recovery copy stayed after the save"
+
+# Alt+X and Return: the question's default is No.
+timeout 10 xdotool search --sync --onlyvisible --name '\[kept\.trv\]$' >/dev/null || fail "no saved title"
+ask_to_close() {
+    xdotool mousemove --window "$window" 400 200 click 1
+    sleep 0.3
+    xdotool key alt+x
+    timeout 10 xdotool search --sync --onlyvisible --name "by Zendor\$" >/dev/null || fail "no close question"
+    sleep 0.3
+}
+ask_to_close
+xdotool key Return
+wait_for 50 sh -c '! xdotool search --onlyvisible --name "by Zendor\$" >/dev/null' || fail "the question stayed"
+sleep 0.5
+kill -0 "$pid" 2>/dev/null || fail "Return on the close question ended the program"
+
+# A clean close: Alt+Y.
+ask_to_close
+xdotool key alt+y
+wait_for 150 sh -c "! kill -0 $pid 2>/dev/null" || fail "the program did not end"
+wait "$pid" || fail "the program ended with an error"
+pid=
+[ ! -f "$copy" ] || fail "a recovery copy is left after a clean exit"
+echo "PASS: a killed program's unsaved work comes back at the next start"
