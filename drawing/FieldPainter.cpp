@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include <QBuffer>
+#include <QImageWriter>
+#include <QList>
 #include <QPainter>
 
 #include "drawing/FieldGeometry.h"
@@ -50,6 +52,49 @@ std::vector<PixelRun> RunsOf(const std::vector<QPoint>& pixels) {
 }
 
 QString PicturePath(const std::string& name) { return QStringLiteral(":/pictures/%1.bmp").arg(QString::fromLatin1(name.c_str())); }
+
+// The field as a new field shows it: silver with the dotted yellow grid.
+QImage BlankField() {
+    QImage image(FieldImageWidth, FieldImageHeight, QImage::Format_RGB32);
+    image.fill(ToQRgb(Silver));
+    const QRgb yellow = ToQRgb(GridYellow);
+    for (int x = 0; x <= LastGridX; x += GridSpacing)
+        for (int y = 0; y < FieldImageHeight; ++y)
+            if (GridDotAt(x, y)) image.setPixel(x, y, yellow);
+    for (int y = 0; y <= LastGridY; y += GridSpacing)
+        for (int x = 0; x <= LastGridX; ++x)
+            if (GridDotAt(x, y)) image.setPixel(x, y, yellow);
+    return image;
+}
+
+// The picture as a palette picture, or a null image when it holds more than 256 colours. The
+// field's pictures hold about ten (the field's, the window's and the sprite's), and a palette
+// picture gives the PNG encoder a quarter of the bytes to filter and compress.
+QImage WithPalette(const QImage& picture) {
+    QImage indexed(picture.size(), QImage::Format_Indexed8);
+    QList<QRgb> table;
+    const int width = picture.width();
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        uchar* out = indexed.scanLine(y);
+        QRgb last = 0;
+        qsizetype index = -1;
+        for (int x = 0; x < width; ++x) {
+            if (index < 0 || row[x] != last) {
+                last = row[x];
+                index = table.indexOf(last);
+                if (index < 0) {
+                    if (table.size() == 256) return QImage();
+                    index = table.size();
+                    table.push_back(last);
+                }
+            }
+            out[x] = static_cast<uchar>(index);
+        }
+    }
+    indexed.setColorTable(table);
+    return indexed;
+}
 }  // namespace
 
 void InitPictureResources() {
@@ -76,15 +121,10 @@ FieldPainter::FieldPainter() : image_(FieldImageWidth, FieldImageHeight, QImage:
     image_.fill(Qt::white);
 }
 
+// The blank field is painted once; each new field shares its pixels until its first line.
 void FieldPainter::ClearFieldImage() {
-    image_.fill(ToQRgb(Silver));
-    const QRgb yellow = ToQRgb(GridYellow);
-    for (int x = 0; x <= LastGridX; x += GridSpacing)
-        for (int y = 0; y < FieldImageHeight; ++y)
-            if (GridDotAt(x, y)) image_.setPixel(x, y, yellow);
-    for (int y = 0; y <= LastGridY; y += GridSpacing)
-        for (int x = 0; x <= LastGridX; ++x)
-            if (GridDotAt(x, y)) image_.setPixel(x, y, yellow);
+    static const QImage blank = BlankField();
+    image_ = blank;
     segments_.clear();
     runs_.clear();
     dirty_ = image_.rect();
@@ -134,7 +174,16 @@ QImage FieldPainter::Composite() const {
     return picture;
 }
 
-bool FieldPainter::SavePng(const QString& path) const { return Composite().save(path, "PNG"); }
+// Most of a picture's cost is its encoding: written with a palette and a fast compression level
+// (Qt's PNG quality 80), it takes a fraction of the time of a true-colour picture at the
+// default level, and the flat areas still compress to a few kilobytes.
+bool FieldPainter::SavePng(const QString& path) const {
+    const QImage composite = Composite();
+    const QImage palette = WithPalette(composite);
+    QImageWriter writer(path, "png");
+    writer.setQuality(80);
+    return writer.write(palette.isNull() ? composite : palette);
+}
 
 std::string FieldPainter::Svg() const {
     FieldSvgScene scene;

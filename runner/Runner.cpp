@@ -192,7 +192,7 @@ private:
         Session session;
         ApplyToSession(session, texts_);
         const bool drawn = (reported && (!o_.png.empty() || !o_.svg.empty())) || !o_.report.empty();
-        std::unique_ptr<FieldPicture> picture(drawn ? pictures_() : nullptr);
+        FieldPicture* picture = drawn ? Picture() : nullptr;
         if (drawn && !picture)
             failed_ = Refuse("the drawing of pictures could not be loaded");
         if (picture) {
@@ -226,6 +226,13 @@ private:
             SaveReportPicture(*picture, reportHeading_.referencePicture);
         }
         return {result.outcome, state};
+    }
+
+    // One picture serves every program in turn: a new field clears it, and it keeps the
+    // built-in pictures it has decoded.
+    FieldPicture* Picture() {
+        if (!picture_) picture_.reset(pictures_());
+        return picture_.get();
     }
 
     void SavePictures(FieldPicture& picture, bool labelled, const std::string& program) {
@@ -272,6 +279,7 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     FieldPictureFactory pictures_;
+    std::unique_ptr<FieldPicture> picture_;
     LanguageTexts texts_;
     std::optional<EndState> reference_;
     std::vector<ClassReportRow> reportRows_;

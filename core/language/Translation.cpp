@@ -109,7 +109,9 @@ Translation TranslateProgram(const std::vector<std::string>& lines, const Vocabu
     for (std::size_t i = 0; i < lines.size(); ++i) {
         LineRewrite line(lines[i], from, to);
         const std::string& first = line.Word(0);
-        // The "*" lines and everything between them are comments, as are "//" lines.
+        // The "*" lines and the lines between them are comments, as the checker reads them; like
+        // empty lines and "//" lines they have no word to rewrite, which the slot of a "*"
+        // line says.
         if (!first.empty() && first[0] == '*') inComment = !inComment;
         const int slot = inComment || first.empty() ? SlotSkipToggle : from.ClassifySlot(first);
         if ((slot == SlotProcedure || slot == SlotExecute) && line.WordCount() > 1 &&

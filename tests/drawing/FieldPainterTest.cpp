@@ -61,6 +61,20 @@ TEST_F(FieldPainterTest, AStepPaintsUpToButNotIncludingItsEndPixel) {
     EXPECT_EQ(At(image, 18, 18), kYellow);
 }
 
+// Every new field starts from one blank field; a line drawn on one field is on no other.
+TEST_F(FieldPainterTest, ANewFieldForgetsTheLinesOfTheLastOne) {
+    session.field.StepForward();
+    FieldPainter other;
+    Session second;
+    second.field.AttachView(&other);
+    second.field.ResetField();
+    session.field.ResetField();
+    for (const QImage* image : {&painter.Image(), &other.Image()}) {
+        EXPECT_EQ(At(*image, 1, 0), kSilver);
+        EXPECT_EQ(At(*image, 2, 0), kYellow);
+    }
+}
+
 TEST_F(FieldPainterTest, ARefusedStepPaintsNothingAndLeavesTheSprite) {
     for (int i = 0; i < 3; ++i) session.field.TurnClockwise();  // North at (0,0)
     const QImage before = painter.Image();

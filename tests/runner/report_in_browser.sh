@@ -45,7 +45,8 @@ window.addEventListener('load', function () {
 });
 JS
 
-"$browser" --headless --no-sandbox --disable-gpu --disable-quic --no-first-run \
+# The browser keeps its profile, caches and crash reports in the scratch folder.
+HOME=$work XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache "$browser" --headless --no-sandbox --disable-gpu --disable-quic --no-first-run \
   --disable-background-networking --disable-component-update --disable-sync \
   --user-data-dir="$work/profile" --allow-file-access-from-files --virtual-time-budget=5000 \
   --dump-dom "file://$work/report/check.html" >"$work/dom.html" 2>"$work/browser.log" || {
