@@ -14,6 +14,7 @@ const std::vector<OptionalText> kOptionalTexts = {
     // Pause, single step and how often each line ran.
 
     // The view, pictures of the field and help for every command.
+    {"SavePicture", "Save Picture..."},
 
 };
 }  // namespace

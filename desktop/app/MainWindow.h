@@ -19,6 +19,7 @@ namespace tarvo {
 class DesktopCrashScene;
 class FileCommands;
 class InsertionCommands;
+class PictureFile;
 class ProgramEditor;
 class SoundOutput;
 class ConditionDialog;
@@ -99,6 +100,7 @@ private:
     void NewProgram();
     void OpenProgram();
     void SaveProgram();
+    void SavePicture();
     void Quit();
     void CopyText();
     void PasteText();
@@ -130,6 +132,7 @@ private:
     std::unique_ptr<ProgramEditor> editor_;
     std::unique_ptr<FileCommands> files_;
     std::unique_ptr<InsertionCommands> insertion_;
+    std::unique_ptr<PictureFile> pictures_;
     QToolButton* manualButton_ = nullptr;
     QToolButton* automaticButton_ = nullptr;
     QAction* commandsItem_ = nullptr;  // the Commands menu, out of use in manual mode

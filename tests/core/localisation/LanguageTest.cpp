@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <stdexcept>
@@ -7,6 +8,7 @@
 #include "core/language/IntegerText.h"
 #include "core/localisation/IniFile.h"
 #include "core/localisation/Language.h"
+#include "core/localisation/OptionalTexts.h"
 #include "core/localisation/Settings.h"
 #include "tests/core/localisation/TempFolder.h"
 
@@ -65,8 +67,12 @@ TEST_F(Catalogue, OptionalTextsFallBackToEnglishWhereTheFileIsSilent) {
     EXPECT_EQ(ReadLanguageFile(Folder() + "empty.lng").Text("SaveChanges"), "Save changes to %s?");
     EXPECT_EQ(ReadLanguageFile(Folder() + "silent.lng").Text("SaveChanges"), "Save changes to %s?");
     EXPECT_EQ(ReadLanguageFile(Folder() + "missing.lng").Text("SaveChanges"), "Save changes to %s?");
-    EXPECT_EQ(MissingOptionalKeys(Folder() + "silent.lng"), std::vector<std::string>{"SaveChanges"});
-    EXPECT_EQ(MissingOptionalKeys(Folder() + "given.lng"), std::vector<std::string>{});
+    // Every key of the table is missing from a silent file, in table order; the given one is not.
+    std::vector<std::string> all;
+    for (const OptionalText& row : OptionalTexts()) all.push_back(row.key);
+    EXPECT_EQ(MissingOptionalKeys(Folder() + "silent.lng"), all);
+    all.erase(std::find(all.begin(), all.end(), "SaveChanges"));
+    EXPECT_EQ(MissingOptionalKeys(Folder() + "given.lng"), all);
 }
 
 TEST(OptionalTexts, AKeyOutsideTheTableIsAFaultOfTheProgram) {
