@@ -22,6 +22,7 @@ const std::vector<OptionalText> kOptionalTexts = {
     // Pause, single step and how often each line ran.
 
     // The view, pictures of the field and help for every command.
+    {"SavePicture", "Save Picture..."},
 
     // The program follows the language.
     {"NameIsKeyword", "The procedure name %s is a command word of this language, so the program keeps its old words."},

@@ -36,6 +36,8 @@ const MainWindow::MenuRows::Row MainWindow::MenuRows::rows[] = {
     {Kind::Item, "ProgramNou1", "FisierNou1", "Program Nou", "Ctrl+P", -1, &MainWindow::NewProgram, nullptr},
     {Kind::Item, "CitireFisier1", "File1", "Citire Fisier", "Ctrl+O", 1, &MainWindow::OpenProgram, nullptr},
     {Kind::Item, "SalvareFisier1", "File1", "Salvare Fisier", "Ctrl+S", 2, &MainWindow::SaveProgram, nullptr},
+    // Captions of the later items come from their optional language keys (English built in).
+    {Kind::Item, "SalvareImagine1", "File1", "", nullptr, -1, &MainWindow::SavePicture, nullptr},
     {Kind::Separator, "N1", "File1", nullptr, nullptr, -1, nullptr, nullptr},
     {Kind::Item, "Iesire1", "File1", "Iesire", "Alt+X", 3, &MainWindow::Quit, nullptr},
     {Kind::Submenu, "Editare1", nullptr, "&Editare", nullptr, -1, nullptr, nullptr},

@@ -26,6 +26,7 @@
 #include "desktop/editor/ProgramEditor.h"
 #include "desktop/editor/RecoveryCopy.h"
 #include "desktop/field/DesktopCrashScene.h"
+#include "desktop/field/PictureFile.h"
 #include "desktop/language/DesktopHost.h"
 
 namespace tarvo {
@@ -109,6 +110,7 @@ MainWindow::MainWindow(Session& session, const ProgramFolder& folder, QWidget* p
     labelled_.mainTitle = &titleText_;
     BuildClientArea();
     BuildMenu();
+    ApplyOptionalTexts(LanguageTexts{}, labelled_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(207, 189);
 
@@ -116,6 +118,7 @@ MainWindow::MainWindow(Session& session, const ProgramFolder& folder, QWidget* p
     crashScene_ = std::make_unique<DesktopCrashScene>(session_.field, *this);
     files_ = std::make_unique<FileCommands>(*this, *editor_);
     insertion_ = std::make_unique<InsertionCommands>(*this, *editor_, session_.vocabulary);
+    pictures_ = std::make_unique<PictureFile>(*this, *fieldView_);
 
     BuildLanguageMenu();
     titleText_ = windowTitle().left(MaxTitleLength);
@@ -347,6 +350,8 @@ void MainWindow::OpenProgramFile(const QString& name) {
 void MainWindow::SaveProgram() {
     if (files_->Save()) UpdateCaption();
 }
+
+void MainWindow::SavePicture() { pictures_->Save(); }
 
 void MainWindow::Quit() { close(); }
 void MainWindow::CopyText() { editor_->Copy(); }

@@ -19,6 +19,7 @@ namespace tarvo {
 class DesktopCrashScene;
 class FileCommands;
 class InsertionCommands;
+class PictureFile;
 class ProgramEditor;
 class RecoveryCopy;
 class SoundOutput;
@@ -108,6 +109,7 @@ private:
     void MakeNewProgram();
     void OpenProgram();
     void SaveProgram();
+    void SavePicture();
     void Quit();
     void CopyText();
     void PasteText();
@@ -141,6 +143,7 @@ private:
     std::unique_ptr<FileCommands> files_;
     std::unique_ptr<InsertionCommands> insertion_;
     std::unique_ptr<RecoveryCopy> recovery_;  // after the editor, whose program it copies
+    std::unique_ptr<PictureFile> pictures_;
     QToolButton* manualButton_ = nullptr;
     QToolButton* automaticButton_ = nullptr;
     QAction* commandsItem_ = nullptr;  // the Commands menu, out of use in manual mode

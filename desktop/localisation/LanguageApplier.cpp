@@ -100,6 +100,17 @@ const Row kRows[] = {
     {K::RotateHelp, Win::Help, "Label10", Put::Caption},
 };
 
+// The captions of controls that came after the first language files: a file that lacks the
+// key shows the built-in English text (see OptionalTexts).
+struct OptionalRow {
+    const char* key;
+    Win window;
+    const char* object;
+};
+const OptionalRow kOptionalRows[] = {
+    {"SavePicture", Win::Main, "SalvareImagine1"},
+};
+
 struct WindowSlot {
     QWidget* LanguageWindows::*window;
     const char* label;
@@ -192,6 +203,13 @@ void ApplyRow(const Row& row, const LanguageTexts& texts, const LanguageWindows&
 
 void ApplyTextsToWindows(const LanguageTexts& texts, const LanguageWindows& windows) {
     for (const Row& row : kRows) ApplyRow(row, texts, windows);
+    ApplyOptionalTexts(texts, windows);
+}
+
+void ApplyOptionalTexts(const LanguageTexts& texts, const LanguageWindows& windows) {
+    for (const OptionalRow& row : kOptionalRows)
+        if (QWidget* window = WindowOf(row.window, windows))
+            if (QObject* target = Find(window, row.object)) SetCaption(target, FromBytes(texts.Text(row.key)));
 }
 
 std::vector<std::string> UnresolvedLanguageRows(const LanguageWindows& windows) {
@@ -201,6 +219,11 @@ std::vector<std::string> UnresolvedLanguageRows(const LanguageWindows& windows) 
         QObject* target = window ? Find(window, row.object) : nullptr;
         const bool resolves = target && Takes(row.put, target) && (!row.copyOf || Find(window, row.copyOf));
         if (!resolves) unresolved.push_back(std::string(SlotOf(row.window).label) + "/" + (row.object ? row.object : "(title)"));
+    }
+    for (const OptionalRow& row : kOptionalRows) {
+        QWidget* window = WindowOf(row.window, windows);
+        QObject* target = window ? Find(window, row.object) : nullptr;
+        if (!target || !Takes(Put::Caption, target)) unresolved.push_back(std::string(SlotOf(row.window).label) + "/" + row.object);
     }
     return unresolved;
 }

@@ -120,6 +120,7 @@ TEST_F(MainWindowTest, MenuItemsHaveTheirShortcutsAndPictures) {
         {"ExecutaNumeProcedura1", "Ctrl+F6", false}, {"CitConditie1", "Ctrl+F7", false},
         {"DacaConditieAltfel1", "Ctrl+F8", false}, {"ConfigurareaVitezei1", "", false},
         {"SelectLanguage1", "", false},   {"Ajutor2", "F1", true},             {"Despre1", "", false},
+        {"SalvareImagine1", "", false},
     };
     for (const Item& item : items) {
         QAction* action = MenuItem(*form, item.name);

@@ -1,0 +1,42 @@
+#pragma once
+#include <QString>
+
+class QFileDialog;
+class QWidget;
+
+namespace tarvo {
+
+class FieldPainter;
+
+// What a picture of the field is saved as: SVG when the name ends in ".svg", PNG when it ends
+// in ".png" (letter case aside); a name without either takes the type of the filter chosen in
+// the dialog, and its extension.
+enum class PictureType { Png, Svg };
+struct PictureName {
+    QString path;
+    PictureType type;
+};
+PictureName PictureNameFor(const QString& chosen, PictureType chosenFilter);
+
+// The bytes of the picture as the runner writes it (tarvo-run --png, --svg), from the same
+// painter, so a picture saved from the window and one made by the runner are the same.
+QByteArray PictureBytes(const FieldPainter& painter, PictureType type);
+
+// File > Save picture: the field as the window shows it, into a file the pupil names, through
+// a file dialog of its own that remembers the type and the name chosen last.
+class PictureFile {
+public:
+    PictureFile(QWidget& window, const FieldPainter& painter);
+    PictureFile(const PictureFile&) = delete;
+    PictureFile& operator=(const PictureFile&) = delete;
+
+    // True when a picture was written. A file that cannot be written is reported.
+    bool Save();
+
+private:
+    QWidget& window_;
+    const FieldPainter& painter_;
+    QFileDialog* dialog_ = nullptr;  // made at first use, then kept
+};
+
+}  // namespace tarvo
