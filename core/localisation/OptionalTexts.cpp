@@ -11,7 +11,11 @@ const std::vector<OptionalText> kOptionalTexts = {
     // Unsaved work, and characters a program file cannot hold.
     {"SaveChanges", "Save changes to %s?"},
 
-    // Pause, single step and how often each line ran.
+    // Pause, single step and how often each line ran: a tool button's hint and its menu
+    // item's caption share the text.
+    {"PauseRun", "Pause / Continue"},
+    {"OneStep", "One step"},
+    {"LineCounts", "Line counts"},
 
     // The view, pictures of the field and help for every command.
 

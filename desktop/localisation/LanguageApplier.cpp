@@ -99,6 +99,22 @@ const Row kRows[] = {
     {K::RotateHelp, Win::Help, "Label10", Put::Caption},
 };
 
+// The texts that came after the first language files, by their key in the table of optional
+// texts; where a file lacks one, its English text is shown.
+struct OptionalRow {
+    const char* key;
+    Win window;
+    const char* object;
+    Put put;
+};
+
+const OptionalRow kOptionalRows[] = {
+    {"PauseRun", Win::Main, "ToolButton7", Put::Hint},
+    {"OneStep", Win::Main, "ToolButton8", Put::Hint},
+    {"PauseRun", Win::Main, "PauzaContinuare1", Put::Caption},
+    {"OneStep", Win::Main, "PasCuPas1", Put::Caption},
+};
+
 struct WindowSlot {
     QWidget* LanguageWindows::*window;
     const char* label;
@@ -162,14 +178,9 @@ void SetHint(QObject* target, const QString& text) {
 
 QObject* Find(QWidget* window, const char* name) { return name ? FindControl(*window, QString::fromLatin1(name)) : window; }
 
-void ApplyRow(const Row& row, const LanguageTexts& texts, const LanguageWindows& windows) {
-    QWidget* window = WindowOf(row.window, windows);
-    if (!window) return;
-    QObject* target = Find(window, row.object);
-    if (!target) return;
-    const QString value = row.copyOf ? CaptionOf(Find(window, row.copyOf)) : FromBytes(texts[row.key]);
+void PutText(Put put, QObject* target, QWidget* window, const QString& value, const LanguageWindows& windows) {
     const QString version = FromBytes(VersionText);
-    switch (row.put) {
+    switch (put) {
         case Put::Caption: SetCaption(target, value); break;
         case Put::Hint: SetHint(target, value); break;
         case Put::Title: window->setWindowTitle(value); break;
@@ -182,10 +193,26 @@ void ApplyRow(const Row& row, const LanguageTexts& texts, const LanguageWindows&
         }
     }
 }
+
+void ApplyRow(const Row& row, const LanguageTexts& texts, const LanguageWindows& windows) {
+    QWidget* window = WindowOf(row.window, windows);
+    if (!window) return;
+    QObject* target = Find(window, row.object);
+    if (!target) return;
+    const QString value = row.copyOf ? CaptionOf(Find(window, row.copyOf)) : FromBytes(texts[row.key]);
+    PutText(row.put, target, window, value, windows);
+}
+
+void ApplyOptionalRow(const OptionalRow& row, const LanguageTexts& texts, const LanguageWindows& windows) {
+    QWidget* window = WindowOf(row.window, windows);
+    QObject* target = window ? Find(window, row.object) : nullptr;
+    if (target) PutText(row.put, target, window, FromBytes(texts.Text(row.key)), windows);
+}
 }  // namespace
 
 void ApplyTextsToWindows(const LanguageTexts& texts, const LanguageWindows& windows) {
     for (const Row& row : kRows) ApplyRow(row, texts, windows);
+    for (const OptionalRow& row : kOptionalRows) ApplyOptionalRow(row, texts, windows);
 }
 
 std::vector<std::string> UnresolvedLanguageRows(const LanguageWindows& windows) {
@@ -195,6 +222,11 @@ std::vector<std::string> UnresolvedLanguageRows(const LanguageWindows& windows) 
         QObject* target = window ? Find(window, row.object) : nullptr;
         const bool resolves = target && Takes(row.put, target) && (!row.copyOf || Find(window, row.copyOf));
         if (!resolves) unresolved.push_back(std::string(SlotOf(row.window).label) + "/" + (row.object ? row.object : "(title)"));
+    }
+    for (const OptionalRow& row : kOptionalRows) {
+        QWidget* window = WindowOf(row.window, windows);
+        QObject* target = window ? Find(window, row.object) : nullptr;
+        if (!target || !Takes(row.put, target)) unresolved.push_back(std::string(SlotOf(row.window).label) + "/" + row.object);
     }
     return unresolved;
 }
