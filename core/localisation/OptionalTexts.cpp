@@ -19,7 +19,11 @@ const std::vector<OptionalText> kOptionalTexts = {
     {"RestoreProgram", "Tarvo did not end properly last time. Restore the unsaved program %s?"},
     {"RestoreButton", "Restore"},
 
-    // Pause, single step and how often each line ran.
+    // Pause, single step and how often each line ran: a tool button's hint and its menu
+    // item's caption share the text.
+    {"PauseRun", "Pause / Continue"},
+    {"OneStep", "One step"},
+    {"LineCounts", "Line counts"},
 
     // The view, pictures of the field and help for every command.
     {"SavePicture", "Save Picture..."},

@@ -72,8 +72,15 @@ struct MainWindow::ControlRows {
         int left;
         void (MainWindow::*command)();
     };
+    // Keys that act on the whole window, for commands that have no menu item.
+    struct Key {
+        const char* keys;
+        void (MainWindow::*command)();
+    };
     static const Tool tools[];
+    static const Tool addedTools[];
     static const Quick quick[];
+    static const Key keys[];
 };
 
 // The tool bar from top to bottom.
@@ -84,6 +91,18 @@ const MainWindow::ControlRows::Tool MainWindow::ControlRows::tools[] = {
     {"ToolButton2", "Controlul textului", 1, nullptr, &MainWindow::CheckProgramText},
     {"ToolButton3", "Stoparea Executiei", 2, nullptr, &MainWindow::StopRun},
     {"ToolButton1", "Executare", 0, nullptr, &MainWindow::RunProgram},
+};
+
+// Below the designed ones, so that those keep their places. Their hints are optional
+// language texts: the language puts them on.
+const MainWindow::ControlRows::Tool MainWindow::ControlRows::addedTools[] = {
+    {"ToolButton7", "", 6, &MainWindow::pauseButton_, &MainWindow::PauseOrContinue},
+    {"ToolButton8", "", 7, nullptr, &MainWindow::OneStep},
+};
+
+const MainWindow::ControlRows::Key MainWindow::ControlRows::keys[] = {
+    {"F5", &MainWindow::RunProgram},
+    {"Shift+F5", &MainWindow::StopRun},
 };
 
 // The quick buttons above the editor, from left to right.
@@ -178,11 +197,12 @@ void MainWindow::BuildClientArea() {
     fieldView_ = std::make_unique<QtFieldView>(clientArea);
 }
 
-// A vertical bar of flat buttons; the two mode buttons form a latched pair.
+// A vertical bar of flat buttons; the two mode buttons form a latched pair, and the pause
+// button stays pressed while the run is halted.
 void MainWindow::BuildToolBar(QWidget* clientArea) {
     QFrame* bar = Frame(clientArea, "ToolBar1", QRect(0, 2, 27, ClientHeight - 2), QFrame::WinPanel | QFrame::Raised);
     int top = 2;
-    for (const ControlRows::Tool& row : ControlRows::tools) {
+    auto add = [&](const ControlRows::Tool& row) {
         auto* button = new QToolButton(bar);
         button->setObjectName(QString::fromLatin1(row.name));
         button->setGeometry(2, top, ToolButtonSize, ToolButtonSize);
@@ -194,6 +214,14 @@ void MainWindow::BuildToolBar(QWidget* clientArea) {
         connect(button, &QToolButton::clicked, this, row.command);
         if (row.latched) this->*row.latched = button;
         top += ToolButtonSize;
+    };
+    for (const ControlRows::Tool& row : ControlRows::tools) add(row);
+    for (const ControlRows::Tool& row : ControlRows::addedTools) add(row);
+    for (const ControlRows::Key& row : ControlRows::keys) {
+        auto* key = new QAction(this);
+        key->setShortcut(QKeySequence(QString::fromLatin1(row.keys)));
+        connect(key, &QAction::triggered, this, row.command);
+        addAction(key);
     }
 }
 
@@ -272,11 +300,17 @@ bool MainWindow::ConfirmClose() {
 
 // Execute runs inside this handler and lets the window's events in between its commands, so
 // every other command (an Execute too, which then runs inside this one) can act during it.
-void MainWindow::RunProgram() {
+void MainWindow::RunProgram() { RunFrom(RunStart::Running); }
+
+void MainWindow::RunFrom(RunStart start) {
     DesktopHost host(editor_->Text());
     editor_->FollowRun(host, session_.run);
     if (pauseClock_) host.SpendPausesWith(pauseClock_);
-    const RunResult result = Execute(session_, host, EditorLines(editor_->Text()));
+    ++runsGoing_;
+    ShowPaused();
+    const RunResult result = Execute(session_, host, EditorLines(editor_->Text()), start);
+    --runsGoing_;
+    ShowPaused();
     editor_->ShowWhereRunEnded(result, host);
     ReportRun(result);
 }
@@ -289,6 +323,19 @@ void MainWindow::CheckProgramText() {
 }
 
 void MainWindow::StopRun() { Stop(session_); }
+
+void MainWindow::PauseOrContinue() {
+    if (runsGoing_ > 0) session_.run.Paused ? Continue(session_) : Pause(session_);
+    ShowPaused();
+}
+
+void MainWindow::OneStep() {
+    if (runsGoing_ == 0) return RunFrom(RunStart::Paused);
+    session_.run.Paused ? StepOnce(session_) : Pause(session_);
+    ShowPaused();
+}
+
+void MainWindow::ShowPaused() { pauseButton_->setChecked(runsGoing_ > 0 && session_.run.Paused); }
 
 // The end message follows the flags as the run left them: after a stop or a crash (the crash
 // showed its own message) nothing more is said.

@@ -90,8 +90,15 @@ private:
 
     // Tool bar.
     void RunProgram();
+    void RunFrom(RunStart start);
     void CheckProgramText();
     void StopRun();
+    // Halts the run before its next command, or lets a halted run go on.
+    void PauseOrContinue();
+    // Lets a halted run carry out one command; halts a running one; starts a run that halts
+    // before its first command when none is going.
+    void OneStep();
+    void ShowPaused();
     void SwitchToManual();
     void SwitchToAutomatic();
     void SetMode(bool manual);
@@ -146,6 +153,8 @@ private:
     std::unique_ptr<PictureFile> pictures_;
     QToolButton* manualButton_ = nullptr;
     QToolButton* automaticButton_ = nullptr;
+    QToolButton* pauseButton_ = nullptr;  // shown pressed while the run is halted
+    int runsGoing_ = 0;  // an Execute given during a run runs inside it
     QAction* commandsItem_ = nullptr;  // the Commands menu, out of use in manual mode
     QAction* languageItem_ = nullptr;
     QAction* repeatItem_ = nullptr;  // the compound commands title their prompts with their captions

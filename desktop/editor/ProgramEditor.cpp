@@ -141,6 +141,8 @@ Translation ProgramEditor::RewriteInLanguage(const Vocabulary& from, const Vocab
 void ProgramEditor::FollowRun(DesktopHost& host, const RunState& run) {
     marks_->ClearFailing();
     host.OnLineStarted([this, &run](int line) { marks_->FollowRun(line, run.PauseMs() > 0); });
+    // A halted run shows the line it will carry out next, however fast it was going.
+    host.OnHalted([this](int line) { marks_->FollowRun(line, true); });
 }
 
 void ProgramEditor::ShowWhereRunEnded(const RunResult& result, const DesktopHost& host) {

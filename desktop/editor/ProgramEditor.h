@@ -70,7 +70,7 @@ public:
     Translation RewriteInLanguage(const Vocabulary& from, const Vocabulary& to);
 
     // Follows a run from its start: the failing mark goes, and each command's line is marked
-    // while the run is paced (the speed can change during the run).
+    // while the run is paced (the speed can change during the run) or halted.
     void FollowRun(DesktopHost& host, const RunState& run);
     // A crash comes from the command carried out last; an error names its line when it
     // knows it; a rejected program shows where the check stopped.

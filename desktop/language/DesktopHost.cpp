@@ -56,6 +56,12 @@ void DesktopHost::LineStarted(int editorLine) {
     if (lineStarted_) lineStarted_(editorLine);
 }
 
+void DesktopHost::WaitWhilePaused(const RunState& run) {
+    if (halted_) halted_(lastLine_);
+    while (run.HeldByPause()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    sinceEvents_.restart();
+}
+
 void DesktopHost::Idle() {
     if (sinceEvents_.elapsed() < IdleEventsEveryMs) return;
     QCoreApplication::processEvents();

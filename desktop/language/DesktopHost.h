@@ -31,11 +31,16 @@ public:
     void Yield(int pauseMs) override;
     void Idle() override;
     void LineStarted(int editorLine) override;
+    // Handles the window's events, waiting for them without using the processor, until the
+    // pupil continues, steps or stops.
+    void WaitWhilePaused(const RunState& run) override;
 
     // The editor line of the command carried out last (-1: none yet): a crash comes from it.
     int LastLine() const { return lastLine_; }
     // Told the editor line of each command as it starts.
     void OnLineStarted(std::function<void(int)> listener) { lineStarted_ = std::move(listener); }
+    // Told the editor line of the command the run halts before, whenever it halts.
+    void OnHalted(std::function<void(int)> listener) { halted_ = std::move(listener); }
     // Spends each pause with this instead of waiting in an event loop (a test's clock).
     void SpendPausesWith(std::function<void(int)> wait) { wait_ = std::move(wait); }
 
@@ -46,6 +51,7 @@ private:
     QElapsedTimer sinceEvents_;
     int lastLine_ = -1;
     std::function<void(int)> lineStarted_;
+    std::function<void(int)> halted_;
     std::function<void(int)> wait_;
 };
 

@@ -100,15 +100,21 @@ const Row kRows[] = {
     {K::RotateHelp, Win::Help, "Label10", Put::Caption},
 };
 
-// The captions of controls that came after the first language files: a file that lacks the
-// key shows the built-in English text (see OptionalTexts).
+// The texts that came after the first language files, by their key in the table of optional
+// texts; where a file lacks one, its English text is shown.
 struct OptionalRow {
     const char* key;
     Win window;
     const char* object;
+    Put put;
 };
+
 const OptionalRow kOptionalRows[] = {
-    {"SavePicture", Win::Main, "SalvareImagine1"},
+    {"PauseRun", Win::Main, "ToolButton7", Put::Hint},
+    {"OneStep", Win::Main, "ToolButton8", Put::Hint},
+    {"PauseRun", Win::Main, "PauzaContinuare1", Put::Caption},
+    {"OneStep", Win::Main, "PasCuPas1", Put::Caption},
+    {"SavePicture", Win::Main, "SalvareImagine1", Put::Caption},
 };
 
 struct WindowSlot {
@@ -179,14 +185,9 @@ void SetHint(QObject* target, const QString& text) {
 
 QObject* Find(QWidget* window, const char* name) { return name ? FindControl(*window, QString::fromLatin1(name)) : window; }
 
-void ApplyRow(const Row& row, const LanguageTexts& texts, const LanguageWindows& windows) {
-    QWidget* window = WindowOf(row.window, windows);
-    if (!window) return;
-    QObject* target = Find(window, row.object);
-    if (!target) return;
-    const QString value = row.copyOf ? CaptionOf(Find(window, row.copyOf)) : FromBytes(texts[row.key]);
+void PutText(Put put, QObject* target, QWidget* window, const QString& value, const LanguageWindows& windows) {
     const QString version = FromBytes(VersionText);
-    switch (row.put) {
+    switch (put) {
         case Put::Caption: SetCaption(target, value); break;
         case Put::Hint: SetHint(target, value); break;
         case Put::Title: window->setWindowTitle(WithoutMnemonics(value)); break;
@@ -199,6 +200,21 @@ void ApplyRow(const Row& row, const LanguageTexts& texts, const LanguageWindows&
         }
     }
 }
+
+void ApplyRow(const Row& row, const LanguageTexts& texts, const LanguageWindows& windows) {
+    QWidget* window = WindowOf(row.window, windows);
+    if (!window) return;
+    QObject* target = Find(window, row.object);
+    if (!target) return;
+    const QString value = row.copyOf ? CaptionOf(Find(window, row.copyOf)) : FromBytes(texts[row.key]);
+    PutText(row.put, target, window, value, windows);
+}
+
+void ApplyOptionalRow(const OptionalRow& row, const LanguageTexts& texts, const LanguageWindows& windows) {
+    QWidget* window = WindowOf(row.window, windows);
+    QObject* target = window ? Find(window, row.object) : nullptr;
+    if (target) PutText(row.put, target, window, FromBytes(texts.Text(row.key)), windows);
+}
 }  // namespace
 
 void ApplyTextsToWindows(const LanguageTexts& texts, const LanguageWindows& windows) {
@@ -207,9 +223,7 @@ void ApplyTextsToWindows(const LanguageTexts& texts, const LanguageWindows& wind
 }
 
 void ApplyOptionalTexts(const LanguageTexts& texts, const LanguageWindows& windows) {
-    for (const OptionalRow& row : kOptionalRows)
-        if (QWidget* window = WindowOf(row.window, windows))
-            if (QObject* target = Find(window, row.object)) SetCaption(target, FromBytes(texts.Text(row.key)));
+    for (const OptionalRow& row : kOptionalRows) ApplyOptionalRow(row, texts, windows);
 }
 
 std::vector<std::string> UnresolvedLanguageRows(const LanguageWindows& windows) {
@@ -223,7 +237,7 @@ std::vector<std::string> UnresolvedLanguageRows(const LanguageWindows& windows) 
     for (const OptionalRow& row : kOptionalRows) {
         QWidget* window = WindowOf(row.window, windows);
         QObject* target = window ? Find(window, row.object) : nullptr;
-        if (!target || !Takes(Put::Caption, target)) unresolved.push_back(std::string(SlotOf(row.window).label) + "/" + row.object);
+        if (!target || !Takes(row.put, target)) unresolved.push_back(std::string(SlotOf(row.window).label) + "/" + row.object);
     }
     return unresolved;
 }

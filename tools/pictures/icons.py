@@ -132,7 +132,20 @@ def cog(c, cx=8, cy=8, teeth=8):
     c.paint(ellipse(cx, cy, 1.6, 1.6), (150, 150, 150))
 
 
-TOOL_BAR = [execute, check, stop, door, hand, cog]
+def pause(c):
+    for left in (3, 10):
+        outlined(c, box(left, 2, left + 3, 14), YELLOW, DARK_YELLOW)
+        c.paint(line(left, 2, left, 5), PAPER)
+
+
+def single_step(c):
+    """The run's triangle, made narrow, stopped by a bar: one command and no more."""
+    outlined(c, polygon([(2, 2.5), (9, 8), (2, 13.5)]), GREEN, DARK_GREEN)
+    c.paint(polygon([(3, 4.5), (5.5, 6.2), (3, 8)]), LIGHT_GREEN)
+    outlined(c, box(12, 2, 14, 14), BLUE, DARK_BLUE)
+
+
+TOOL_BAR = [execute, check, stop, door, hand, cog, pause, single_step]
 
 
 # ---- menu pictures -------------------------------------------------------------------------
