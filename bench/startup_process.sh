@@ -1,10 +1,13 @@
 #!/bin/sh
 # The real program's start-up under a virtual X server of its own: the time from launch until
 # the main window is on the screen, less the splash window's fixed pauses (1,450 ms), and the
-# process's peak memory with the main window up. Runs the program from a scratch copy of its
-# folder, so that nothing is written into the build tree. Needs Xvfb and xdotool.
+# process's peak memory with the main window up. A program with its Language folder beside it
+# runs from a scratch copy of its folder, so that nothing is written into the build tree; an
+# installed one (its data under PREFIX/share/tarvo) runs where it is, with the user's settings
+# in a scratch folder. Needs Xvfb and xdotool.
 #
 #   bench/startup_process.sh build/bin/tarvo [runs]
+#   bench/startup_process.sh PREFIX/bin/tarvo [runs]      (after cmake --install build --prefix PREFIX)
 set -eu
 
 program=$1
@@ -21,15 +24,22 @@ xvfb=$!
 until [ -s "$folder/display" ]; do sleep 0.05; done
 DISPLAY=:$(cat "$folder/display")
 export DISPLAY
-cp "$program" "$folder/tarvo"
-cp -r "$(dirname "$program")/Language" "$folder/Language"
+if [ -d "$(dirname "$program")/Language" ]; then
+    cp "$program" "$folder/tarvo"
+    cp -r "$(dirname "$program")/Language" "$folder/Language"
+    tarvo=$folder/tarvo
+else
+    tarvo=$program
+    XDG_CONFIG_HOME=$folder/config
+    export XDG_CONFIG_HOME
+fi
 
 now_ms() { date +%s%3N; }
 
 i=0
 while [ "$i" -lt "$runs" ]; do
     start=$(now_ms)
-    "$folder/tarvo" >/dev/null 2>&1 &
+    "$tarvo" >/dev/null 2>&1 &
     pid=$!
     # Polled by hand: xdotool's own --sync looks only every half second.
     until xdotool search --onlyvisible --name ' ver\. 2\.20\.00' >/dev/null 2>&1; do sleep 0.01; done

@@ -9,6 +9,7 @@ namespace tarvo {
 const char* const RunnerUsage =
     "usage: tarvo-run [--language FILE] [--start X,Y,H] [--max-pauses N] [--timeout SECONDS]\n"
     "                 [--json] [--png FILE|FOLDER] [--svg FILE|FOLDER] [--compare-to REFERENCE]\n"
+    "                 [--line-counts] [--trace]\n"
     "                 PROGRAM...\n"
     "       tarvo-run --report FOLDER [--language FILE] [--start X,Y,H] [--compare-to REFERENCE]\n"
     "                 PROGRAM...\n"
@@ -59,6 +60,8 @@ RunnerOptions ParseRunnerOptions(const std::vector<std::string>& args) {
             return args[++i];
         };
         if (a == "--json") o.json = true;
+        else if (a == "--line-counts") o.lineCounts = true;
+        else if (a == "--trace") o.trace = true;
         else if (a == "--language") o.language = value();
         else if (a == "--start") ParseStart(value(), o);
         else if (a == "--png") o.png = value();

@@ -14,6 +14,8 @@ struct RunnerOptions {
     unsigned long maxPauses = 0;  // 0: no limit
     double timeoutSeconds = 0;    // 0: no limit
     bool json = false;
+    bool lineCounts = false;  // how often each line carried out a command
+    bool trace = false;       // every carried-out command as it happens
     std::string png, svg;         // a file for one program, a folder for several
     std::optional<std::string> compareTo;
     std::optional<std::string> checkLanguage;

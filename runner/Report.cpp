@@ -1,7 +1,10 @@
 #include "runner/Report.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ostream>
+
+#include "core/localisation/CodePage.h"
 
 namespace tarvo {
 
@@ -10,9 +13,10 @@ namespace {
 const char* const kHeadingNames[4] = {"East", "North", "West", "South"};
 const char kWalkerMarks[4] = {'>', '^', '<', 'v'};
 
+// The text is UTF-8 already.
 std::string JsonString(const std::string& text) {
     std::string out = "\"";
-    for (char c : Latin1ToUtf8(text)) {
+    for (char c : text) {
         switch (c) {
             case '"': out += "\\\""; break;
             case '\\': out += "\\\\"; break;
@@ -34,24 +38,10 @@ std::string JsonString(const std::string& text) {
 
 }  // namespace
 
-std::string Latin1ToUtf8(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (unsigned char c : text) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
-
 void WriteJson(std::ostream& out, const RunReport& r, bool withFile) {
     const Walker& w = r.field.GetWalker();
     out << "{";
-    if (withFile) out << "\"file\": " << JsonString(r.file) << ", ";
+    if (withFile) out << "\"file\": " << JsonString(Latin1().ToUtf8(r.file)) << ", ";
     out << "\"outcome\": \"" << r.outcome << "\", \"message\": " << JsonString(r.message) << ", \"x\": "
         << int(w.X) << ", \"y\": " << int(w.Y) << ", \"heading\": " << int(w.Heading) << ", \"trail\": [";
     for (int y = 0; y < FieldRows; ++y) {
@@ -60,6 +50,11 @@ void WriteJson(std::ostream& out, const RunReport& r, bool withFile) {
         out << '"';
     }
     out << "], \"pauses\": " << r.pauses << ", \"crashes\": " << r.crashes;
+    if (r.lineCounts) {
+        out << ", \"line_counts\": [";
+        for (std::size_t i = 0; i < r.lineCounts->size(); ++i) out << (i ? ", " : "") << (*r.lineCounts)[i];
+        out << "]";
+    }
     if (r.comparison) {
         const Comparison& c = *r.comparison;
         out << ", \"same_as_reference\": " << (c.All() ? "true" : "false") << ", \"same_trail\": "
@@ -71,15 +66,28 @@ void WriteJson(std::ostream& out, const RunReport& r, bool withFile) {
 
 void WriteSummary(std::ostream& out, const RunReport& r) {
     const Walker& w = r.field.GetWalker();
-    out << "program:  " << Latin1ToUtf8(r.file) << "\n"
+    out << "program:  " << Latin1().ToUtf8(r.file) << "\n"
         << "outcome:  " << r.outcome << "\n"
-        << "message:  " << Latin1ToUtf8(r.message) << "\n"
+        << "message:  " << r.message << "\n"
         << "position: " << int(w.X) << "," << int(w.Y) << " facing " << kHeadingNames[w.Heading] << "\n"
         << "pauses:   " << r.pauses << "   crashes: " << r.crashes << "\n";
     if (r.comparison) {
         auto says = [](bool same) { return same ? "same" : "different"; };
         out << "reference: trail " << says(r.comparison->sameTrail) << ", position " << says(r.comparison->samePosition)
             << ", heading " << says(r.comparison->sameHeading) << "\n";
+    }
+    if (r.lineCounts && r.lines) {
+        // Beside each line, how often it carried out a command; blank for never.
+        out << "line counts:\n";
+        for (std::size_t i = 0; i < r.lines->size(); ++i) {
+            const std::uint64_t n = i < r.lineCounts->size() ? (*r.lineCounts)[i] : 0;
+            char count[24] = "";
+            if (n > 0) std::snprintf(count, sizeof count, "%llu", static_cast<unsigned long long>(n));
+            char number[24];
+            std::snprintf(number, sizeof number, "%4zu", i + 1);
+            out << number << " " << std::string(10 - std::min<std::size_t>(10, std::string(count).size()), ' ') << count
+                << " | " << r.codePage->ToUtf8((*r.lines)[i]) << "\n";
+        }
     }
     const std::string border = "+" + std::string(FieldColumns, '-') + "+\n";
     out << border;
@@ -92,6 +100,24 @@ void WriteSummary(std::ostream& out, const RunReport& r) {
         out << "|\n";
     }
     out << border;
+}
+
+void WriteTraceEntry(std::ostream& out, const TraceEntry& e, bool json, const std::string* file) {
+    const Walker& w = e.walker;
+    if (json) {
+        out << "{";
+        if (file) out << "\"file\": " << JsonString(Latin1().ToUtf8(*file)) << ", ";
+        out << "\"line\": " << e.line << ", \"command\": \"" << e.command << "\", \"text\": " << JsonString(e.text)
+            << ", \"x\": " << int(w.X) << ", \"y\": " << int(w.Y) << ", \"heading\": " << int(w.Heading);
+        if (e.skipped) out << ", \"skipped\": true";
+        out << "}\n";
+        return;
+    }
+    std::string text = e.text;
+    text.erase(0, text.find_first_not_of(' '));
+    text.erase(text.find_last_not_of(' ') + 1);
+    out << "line " << e.line << ": " << text << " -> " << int(w.X) << "," << int(w.Y) << " facing "
+        << kHeadingNames[w.Heading] << (e.skipped ? " (skipped)" : "") << "\n";
 }
 
 }  // namespace tarvo

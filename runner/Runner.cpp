@@ -13,6 +13,7 @@
 #include "core/io/WholeFile.h"
 #include "core/language/RunControl.h"
 #include "core/language/Translation.h"
+#include "core/localisation/CodePage.h"
 #include "core/localisation/Language.h"
 #include "core/program/ProgramFile.h"
 #include "core/program/ProgramText.h"
@@ -53,7 +54,7 @@ bool ReadLanguageOption(const std::string& path, LanguageTexts& texts, std::ostr
 class RunnerHost : public InterpreterHost {
 public:
     RunnerHost(Session& session, const std::vector<std::string>& lines, const RunnerOptions& o)
-        : session_(session), lines_(lines), maxPauses_(o.maxPauses) {
+        : session_(session), lines_(lines), maxPauses_(o.maxPauses), json_(o.json) {
         if (o.timeoutSeconds > 0)
             deadline_ = std::chrono::steady_clock::now() +
                         std::chrono::duration_cast<std::chrono::steady_clock::duration>(
@@ -68,6 +69,21 @@ public:
         CheckTime();
     }
     void Idle() override { CheckTime(); }
+    void CommandCarriedOut(const CarriedCommand& c) override {
+        if (!trace_) return;
+        WriteTraceEntry(*trace_,
+                        {c.editorLine + 1, CommandName(c.slot), tracePage_->ToUtf8(c.text), c.skipped,
+                         session_.field.GetWalker()},
+                        json_, traceFile_);
+    }
+
+    // Writes each carried-out command to out as it happens, labelled with file when not null;
+    // the program's text is read in the language's code page.
+    void TraceTo(std::ostream& out, const std::string* file, const CodePage& page) {
+        trace_ = &out;
+        traceFile_ = file;
+        tracePage_ = &page;
+    }
 
     unsigned long Pauses() const { return pauses_; }
 
@@ -79,6 +95,10 @@ private:
     Session& session_;
     const std::vector<std::string>& lines_;
     unsigned long maxPauses_;
+    bool json_;
+    std::ostream* trace_ = nullptr;
+    const CodePage* tracePage_ = &Latin1();
+    const std::string* traceFile_ = nullptr;
     unsigned long pauses_ = 0;
     std::optional<std::chrono::steady_clock::time_point> deadline_;
 };
@@ -185,12 +205,18 @@ private:
             picture->View().PlaceSprite(o_.startX, o_.startY, o_.startHeading);
         }
         RunnerHost host(session, program.lines, o_);
+        if (reported && o_.trace) host.TraceTo(out_, labelled ? &program.path : nullptr, *texts_.codePage);
         const RunResult result = Execute(session, host, program.lines);
         const EndState state{session.field.Trail, session.field.GetWalker()};
         if (reported) {
-            RunReport report{OutcomeName(result.outcome), OutcomeMessage(result, session.messages), session.field,
+            RunReport report{OutcomeName(result.outcome), texts_.codePage->ToUtf8(OutcomeMessage(result, session.messages)), session.field,
                              host.Pauses(), result.crashes, program.path};
             if (reference_) report.comparison = Same(state);
+            if (o_.lineCounts) {
+                report.lineCounts = &result.lineCounts;
+                report.lines = &program.lines;
+                report.codePage = texts_.codePage;
+            }
             if (o_.json) WriteJson(out_, report, labelled);
             else WriteSummary(out_, report);
             if (picture) SavePictures(*picture, labelled, program.path);
@@ -268,7 +294,8 @@ int CheckLanguage(const std::string& path, std::ostream& out, std::ostream& err)
         return 2;
     }
     const std::vector<std::string> problems = LanguageProblems(path);
-    for (const std::string& problem : problems) out << Latin1ToUtf8(problem) << "\n";
+    const CodePage& page = *ReadLanguageFile(path).codePage;
+    for (const std::string& problem : problems) out << page.ToUtf8(problem) << "\n";
     // Optional keys are not problems: their English texts stand in.
     for (const std::string& key : MissingOptionalKeys(path))
         out << "note: optional key Data/" << key << " is missing: the built-in English text is shown\n";
@@ -301,7 +328,7 @@ int TranslateProgramFile(const RunnerOptions& o, const std::string& appFolder, s
             break;
         case Translation::Result::NameClash:
             err << "tarvo-run: " << path << " line " << t.clashLine + 1 << ": the procedure name "
-                << Latin1ToUtf8(t.clashName) << " is a keyword of " << Latin1ToUtf8(to.Name) << ": left as it is\n";
+                << to.codePage->ToUtf8(t.clashName) << " is a keyword of " << to.codePage->ToUtf8(to.Name) << ": left as it is\n";
             break;
     }
     return 1;

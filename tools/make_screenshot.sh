@@ -43,7 +43,8 @@ folder=$scratch/program
 mkdir -p "$folder"
 cp "$program" "$folder/tarvo"
 cp -r "$(dirname "$program")/Language" "$folder/Language"
-sed -i 's/^Lang=.*/Lang=1\r/' "$folder/Language/Language.INI"
+# [Current] is the catalogue's last section.
+printf 'Lang=1\n' >>"$folder/Language/Language.INI"
 (cd "$scratch" && exec "$folder/tarvo") >"$scratch/tarvo.log" 2>&1 &
 pid=$!
 

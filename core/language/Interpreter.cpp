@@ -97,6 +97,19 @@ struct Frame {
     std::uint64_t passStart = 0;
 };
 
+bool IsCommand(int slot) {
+    switch (slot) {
+        case SlotStep:
+        case SlotJump:
+        case SlotRotate:
+        case SlotRepeat:
+        case SlotExecute:
+        case SlotWhile:
+        case SlotIf: return true;
+        default: return false;
+    }
+}
+
 struct ProcedureBody {
     std::uint64_t revision;
     std::uint64_t generation;
@@ -118,6 +131,7 @@ struct Interpreter::Impl {
     int lastEditorLine = -1;
     std::uint64_t linesHandled = 0;
     std::uint64_t commandsExecuted = 0;
+    std::vector<std::uint64_t> lineCounts;
 
     [[noreturn]] void Fail(const std::string& text) { throw RunError(text, lastEditorLine); }
 
@@ -263,6 +277,29 @@ struct Interpreter::Impl {
         Enter(std::move(body));
     }
 
+    // Counts the command for its line and tells the host.
+    void Carried(const Line& line, int slot, bool skipped = false) {
+        if (line.editorLine >= 0) {
+            const auto index = static_cast<std::size_t>(line.editorLine);
+            if (index >= lineCounts.size()) lineCounts.resize(index + 1);
+            ++lineCounts[index];
+        }
+        host.CommandCarriedOut(CarriedCommand{line.editorLine, slot, line.text, skipped});
+    }
+
+    // A paused run halts before the command at this line; false when the pupil stopped it
+    // there, so that the command is not carried out.
+    bool PassPause(const Line& line) {
+        host.LineStarted(line.editorLine);
+        host.WaitWhilePaused(run);
+        if (run.StopRequested) {
+            run.Aborted = true;
+            return false;
+        }
+        run.StepGranted = false;  // this command was the step: the next one halts again
+        return true;
+    }
+
     void HandleLine(Frame& f) {
         if (run.NestingDepth == NestingLimit) run.Aborted = true;
         if (run.StopRequested) run.Aborted = true;
@@ -274,6 +311,7 @@ struct Interpreter::Impl {
         ++linesHandled;
         const int slot = SlotOf(line);
         if (line.editorLine >= 0) lastEditorLine = line.editorLine;
+        if (run.Paused && IsCommand(slot) && !PassPause(line)) return Leave();
         switch (slot) {
             case SlotStep:
             case SlotJump:
@@ -295,6 +333,7 @@ struct Interpreter::Impl {
             else if (slot == SlotJump) field.JumpForward();
             else field.TurnClockwise();
         }
+        Carried(line, slot, run.SkipMoves);
         f.executed = true;
         FinishLine(f);
     }
@@ -305,6 +344,7 @@ struct Interpreter::Impl {
         const std::optional<std::int32_t> count = ParseInteger(countText);
         if (!count) Fail(ConversionError(countText).what());
         CollectBody(f, SlotRepeat, EndRepeat);
+        Carried(line, SlotRepeat);
         f.remaining = static_cast<std::uint16_t>(*count);
         f.doing = Doing::Repeat;
     }
@@ -314,6 +354,7 @@ struct Interpreter::Impl {
         f.condition = vocabulary.MatchCondition(line.cache.words);
         CollectBody(f, SlotWhile, EndCycle);
         f.value = ConditionValue(f.condition);
+        Carried(line, SlotWhile);
         f.doing = Doing::While;
     }
 
@@ -321,6 +362,7 @@ struct Interpreter::Impl {
         host.LineStarted(line.editorLine);
         f.condition = vocabulary.MatchCondition(line.cache.words);
         f.value = ConditionValue(f.condition);
+        Carried(line, SlotIf);
         const Line& thenLine = At(*f.list, f.p + 1);
         f.doing = Doing::IfThen;
         if (f.value) Enter(BranchOf(thenLine));
@@ -330,6 +372,7 @@ struct Interpreter::Impl {
         host.LineStarted(line.editorLine);
         const std::string name = line.cache.words[1];
         ListPtr body = ProcedureFor(name);
+        Carried(line, SlotExecute);
         f.after = f.p;
         f.doing = Doing::Call;
         Enter(std::move(body));
@@ -380,6 +423,20 @@ Interpreter::~Interpreter() = default;
 
 std::uint64_t Interpreter::LinesHandled() const { return impl_->linesHandled; }
 std::uint64_t Interpreter::CommandsExecuted() const { return impl_->commandsExecuted; }
+const std::vector<std::uint64_t>& Interpreter::LineCounts() const { return impl_->lineCounts; }
+
+const char* CommandName(int slot) {
+    switch (slot) {
+        case SlotStep: return "step";
+        case SlotJump: return "jump";
+        case SlotRotate: return "rotate";
+        case SlotRepeat: return "repeat";
+        case SlotExecute: return "call";
+        case SlotWhile: return "while";
+        case SlotIf: return "if";
+        default: return "";
+    }
+}
 
 void Interpreter::RunBlock(const std::vector<std::string>& lines) {
     auto list = std::make_shared<BlockList>();

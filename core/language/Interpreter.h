@@ -11,6 +11,21 @@
 
 namespace tarvo {
 
+// A command the run has just carried out: the editor line it came from (-1: none), its
+// keyword slot (SlotStep .. SlotIf), its text as written, and whether the skip mode kept a
+// move from being made. For a move the actor has already moved; for a compound command its
+// count, procedure or condition has been taken and its body has not begun.
+struct CarriedCommand {
+    int editorLine;
+    int slot;
+    const std::string& text;
+    bool skipped;
+};
+
+// The word the runner's trace gives a command's slot: "step", "jump", "rotate", "repeat",
+// "call", "while", "if"; "" for a slot that is no command.
+const char* CommandName(int slot);
+
 // What a run needs from the program around it.
 class InterpreterHost {
 public:
@@ -26,6 +41,12 @@ public:
     virtual void Idle() = 0;
     // The run is about to handle the line that came from this editor line (-1: none).
     virtual void LineStarted(int /*editorLine*/) {}
+    // Each carried-out command, as it is counted for its line.
+    virtual void CommandCarriedOut(const CarriedCommand& /*command*/) {}
+    // The run is paused before a command (LineStarted has named its line): spend the time,
+    // letting the pupil act, until run.HeldByPause() is false. A host that cannot wait
+    // returns at once, and the run goes on as if continued.
+    virtual void WaitWhilePaused(const RunState& /*run*/) {}
 };
 
 // An error that ends a run, with the text the pupil sees and the editor line it came from.
@@ -56,6 +77,9 @@ public:
     // Counters for benchmarks and the runner.
     std::uint64_t LinesHandled() const;
     std::uint64_t CommandsExecuted() const;
+    // How many commands each editor line has carried out so far, indexed by editor line;
+    // lines past the last one that carried out a command are left out.
+    const std::vector<std::uint64_t>& LineCounts() const;
 
 private:
     struct Impl;

@@ -1,5 +1,7 @@
 #include "core/language/RunControl.h"
 
+#include <algorithm>
+
 namespace tarvo {
 
 const char* OutcomeName(Outcome outcome) {
@@ -30,8 +32,10 @@ bool Check(Session& session, const std::vector<std::string>& editorLines, CheckR
     return CheckProgram(editorLines, session.vocabulary, report);
 }
 
-RunResult Execute(Session& session, InterpreterHost& host, const std::vector<std::string>& editorLines) {
+RunResult Execute(Session& session, InterpreterHost& host, const std::vector<std::string>& editorLines,
+                  RunStart start) {
     RunResult result;
+    result.lineCounts.assign(editorLines.size(), 0);
     const std::vector<std::string> runCopy = editorLines;
     if (!CheckProgram(editorLines, session.vocabulary, &result.check)) {
         result.outcome = Outcome::Rejected;
@@ -41,6 +45,8 @@ RunResult Execute(Session& session, InterpreterHost& host, const std::vector<std
     run.Aborted = false;
     run.StopRequested = false;
     run.SkipMoves = false;
+    run.Paused = start == RunStart::Paused;
+    run.StepGranted = false;
 
     const unsigned long crashesBefore = session.field.CrashCount();
     Interpreter interpreter(session.field, run, session.vocabulary, host);
@@ -57,6 +63,11 @@ RunResult Execute(Session& session, InterpreterHost& host, const std::vector<std
     result.aborted = run.Aborted;
     result.commands = interpreter.CommandsExecuted();
     result.lines = interpreter.LinesHandled();
+    const std::vector<std::uint64_t>& counts = interpreter.LineCounts();
+    if (counts.size() > result.lineCounts.size()) result.lineCounts.resize(counts.size());
+    std::copy(counts.begin(), counts.end(), result.lineCounts.begin());
+    run.Paused = false;
+    run.StepGranted = false;
     if (failed) result.outcome = Outcome::Error;
     else if (result.crashes > 0) result.outcome = Outcome::Crashed;
     else if (run.StopRequested) result.outcome = Outcome::Stopped;

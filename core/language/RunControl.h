@@ -23,20 +23,36 @@ struct RunResult {
     bool aborted = false;
     std::uint64_t commands = 0;
     std::uint64_t lines = 0;
+    // How many commands each editor line carried out, one entry per line of the program
+    // (more when a procedure came from lines the editor gained during the run).
+    std::vector<std::uint64_t> lineCounts;
 };
 
 // The message of an outcome as the runner reports it: Msg1, Msg2, Msg3, the crash text,
 // the error text, or nothing after a stop.
 std::string OutcomeMessage(const RunResult& result, const MessageTexts& messages);
 
+enum class RunStart { Running, Paused };
+
 // Execute: copy the lines, check them, clear the flags, run, and say how it ended. Shows
-// nothing: the caller turns the result into its messages.
-RunResult Execute(Session& session, InterpreterHost& host, const std::vector<std::string>& editorLines);
+// nothing: the caller turns the result into its messages. A run started Paused halts before
+// its first command. When it ends, the run is no longer paused.
+RunResult Execute(Session& session, InterpreterHost& host, const std::vector<std::string>& editorLines,
+                  RunStart start = RunStart::Running);
 
 // Check: true when the program may be run; leaves the comment state for the next run.
 bool Check(Session& session, const std::vector<std::string>& editorLines, CheckReport* report = nullptr);
 
 // Stop: asks the running program to end at its next line.
 inline void Stop(Session& session) { session.run.StopRequested = true; }
+
+// Pause: the running program halts before its next command. Continue: it goes on at the
+// current speed. StepOnce: it carries out one command and halts again.
+inline void Pause(Session& session) { session.run.Paused = true; }
+inline void Continue(Session& session) {
+    session.run.Paused = false;
+    session.run.StepGranted = false;
+}
+inline void StepOnce(Session& session) { session.run.StepGranted = session.run.Paused; }
 
 }  // namespace tarvo

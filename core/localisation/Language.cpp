@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "core/io/WholeFile.h"
 #include "core/language/IntegerText.h"
 #include "core/localisation/IniFile.h"
 #include "core/localisation/OptionalTexts.h"
@@ -78,6 +79,12 @@ std::string ResolveInFolder(const std::string& folder, const std::string& name) 
     return folder + FindIgnoringCase(folder, name).value_or(name);
 }
 
+// The code page the file names; Latin-1 where it names none or one not known.
+const CodePage& CodePageOf(const IniFile& file) {
+    const CodePage* page = FindCodePage(file.ReadString(CodePageSection, CodePageKey));
+    return page ? *page : Latin1();
+}
+
 }  // namespace
 
 std::string FileKey(int n) { return "File" + std::to_string(n); }
@@ -103,6 +110,7 @@ LanguageTexts ReadLanguageFile(const std::string& path) {
     const IniFile file(path);
     LanguageTexts texts;
     texts.Name = file.ReadString("General", "Name");
+    texts.codePage = &CodePageOf(file);
     for (int i = 0; i < DataKeyCount; ++i)
         texts.Data[static_cast<std::size_t>(i)] = file.ReadString("Data", kDataKeyNames[i]);
     for (const OptionalText& row : OptionalTexts()) {
@@ -119,20 +127,39 @@ std::string LanguageTexts::Text(std::string_view optionalKey) const {
 }
 
 LanguageTexts ReadLanguage(const std::string& appFolder, int n) {
-    const std::string name = IniReadString(CataloguePath(appFolder), "Files", FileKey(n));
-    return ReadLanguageFile(ResolveLanguageFile(appFolder, name));
+    return ReadLanguageFile(FindLanguageFile(appFolder, n).path);
 }
 
-std::vector<std::string> ReadLanguageMenu(const std::string& appFolder) {
+LanguageFile FindLanguageFile(const std::string& appFolder, int n) {
+    const std::string name = IniReadString(CataloguePath(appFolder), "Files", FileKey(n));
+    LanguageFile file{ResolveLanguageFile(appFolder, name)};
+    // Reading a single byte tells whether the file opens and reads; an empty file reads too.
+    const ReadStatus status = ReadWholeFile(file.path, 0).status;
+    file.readable = status == ReadStatus::Read || status == ReadStatus::TooLarge;
+    return file;
+}
+
+std::vector<LanguageName> ReadLanguageNames(const std::string& appFolder) {
     const IniFile catalogue(CataloguePath(appFolder));
     const int count = std::min(StrToInt(catalogue.ReadString("Files", "Files")), MaxLanguages);
     const std::string folder = LanguageFolder(appFolder);
-    std::vector<std::string> names;
+    std::vector<LanguageName> names;
     for (int i = 0; i < count; ++i) {
         const std::string name = catalogue.ReadString("Files", FileKey(i)).substr(0, MaxCatalogueNameLength);
         // A count beyond the File keys gives entries without a file: nothing to read for them.
-        names.push_back(name.empty() ? std::string() : IniReadString(ResolveInFolder(folder, name), "General", "Name"));
+        if (name.empty()) {
+            names.push_back({});
+            continue;
+        }
+        const IniFile file(ResolveInFolder(folder, name));
+        names.push_back({file.ReadString("General", "Name"), &CodePageOf(file)});
     }
+    return names;
+}
+
+std::vector<std::string> ReadLanguageMenu(const std::string& appFolder) {
+    std::vector<std::string> names;
+    for (LanguageName& entry : ReadLanguageNames(appFolder)) names.push_back(std::move(entry.name));
     return names;
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/language/Session.h"
 #include "core/language/Vocabulary.h"
+#include "core/localisation/CodePage.h"
 
 namespace tarvo {
 
@@ -32,6 +33,9 @@ const char* DataKeyName(DataKey key);
 // stands in.
 struct LanguageTexts {
     std::string Name;
+    // The code page of the file's texts and of the programs written under the language:
+    // Encoding/Codepage, Latin-1 when the file names none (or one this program does not know).
+    const CodePage* codePage = &Latin1();
     std::array<std::string, DataKeyCount> Data;
     // Only the optional keys the file gives a non-empty value, by their table spelling.
     std::map<std::string, std::string, std::less<>> Optional;
@@ -43,6 +47,11 @@ struct LanguageTexts {
 };
 
 constexpr std::size_t MaxLanguagePathLength = 255;
+
+// Where a language file names its code page: a section of its own, so that the files written
+// before code pages were named read exactly as before.
+inline const char* const CodePageSection = "Encoding";
+inline const char* const CodePageKey = "Codepage";
 
 // appFolder ends with "/"; an empty appFolder names the working directory.
 std::string LanguageFolder(const std::string& appFolder);
@@ -66,6 +75,15 @@ LanguageTexts ReadLanguageFile(const std::string& path);
 // Language n as the catalogue lists it (Files/File<n>); an unlisted n reads as all empty.
 LanguageTexts ReadLanguage(const std::string& appFolder, int n);
 
+// Where the catalogue puts language n's file, and whether there is a file there that can be
+// read. A language the catalogue does not list (or a count beyond its File keys) has the
+// language folder as its path, which is no file.
+struct LanguageFile {
+    std::string path;
+    bool readable = false;
+};
+LanguageFile FindLanguageFile(const std::string& appFolder, int n);
+
 // Languages are numbered with 16 bits, so no catalogue can list more than this many.
 constexpr int MaxLanguages = 65536;
 
@@ -74,6 +92,12 @@ constexpr int MaxLanguages = 65536;
 // gives none, a count beyond the File keys gives empty names, and a count beyond MaxLanguages
 // gives MaxLanguages names (a damaged catalogue must not make the menu endless).
 std::vector<std::string> ReadLanguageMenu(const std::string& appFolder);
+// The same, each name with the code page its file names, in which the name is written.
+struct LanguageName {
+    std::string name;
+    const CodePage* codePage = &Latin1();
+};
+std::vector<LanguageName> ReadLanguageNames(const std::string& appFolder);
 
 KeywordValues ToKeywordValues(const LanguageTexts& texts);
 // Refills the vocabulary and the five messages from the language.

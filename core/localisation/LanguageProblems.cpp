@@ -42,6 +42,13 @@ bool HasNonAscii(const std::string& text) {
     });
 }
 
+void CheckCodePage(const IniFile& file, Problems& problems) {
+    const std::string name = file.ReadString(CodePageSection, CodePageKey);
+    if (!name.empty() && !FindCodePage(name))
+        problems.push_back(std::string(CodePageSection) + "/" + CodePageKey + " " + Quoted(name) +
+                           " is no code page this program knows (" + KnownCodePageNames() + "): the texts are read as Latin-1");
+}
+
 void CheckMissingKeys(const IniFile& file, Problems& problems) {
     if (!file.HasKey("General", "Name")) problems.push_back("missing key General/Name");
     for (int i = 0; i < DataKeyCount; ++i) {
@@ -101,6 +108,7 @@ std::vector<std::string> LanguageProblems(const std::string& path) {
     const IniFile file(path);
     if (!file.Exists()) return {"cannot read the language file " + path};
     Problems problems;
+    CheckCodePage(file, problems);
     CheckMissingKeys(file, problems);
     const LanguageTexts texts = ReadLanguageFile(path);
     CheckWordForms(file, texts, problems);

@@ -9,7 +9,15 @@ namespace {
 // section in the same groups. Every shipped language translates every row.
 const std::vector<OptionalText> kOptionalTexts = {
     // Unsaved work, and characters a program file cannot hold.
+    {"CharNotStored", "The character %s cannot be stored in a program file of this language."},
+    {"PasteNotStored", "The text holds %s, which a program file of this language cannot store. Paste the text without such characters?"},
+    {"SaveNotStored", "The program holds %s, which a program file of this language cannot store. Change it, then save again."},
     {"SaveChanges", "Save changes to %s?"},
+    {"SaveButton", "Save"},
+    {"DiscardButton", "Discard"},
+    {"CancelButton", "Cancel"},
+    {"RestoreProgram", "Tarvo did not end properly last time. Restore the unsaved program %s?"},
+    {"RestoreButton", "Restore"},
 
     // Pause, single step and how often each line ran.
 

@@ -78,6 +78,7 @@ QIcon MenuImage(int picture) {
 QAction* MainWindow::MenuRows::AddSubmenu(QWidget* parent, const Row& row, std::map<std::string, QMenu*>& menus) {
     auto* menu = new QMenu(FromBytes(row.caption), parent);
     menu->setObjectName(QString::fromLatin1(row.name));
+    if (!row.parent || row.kept == &MainWindow::languageItem_) menu->setProperty(DesignCaptionProperty, menu->title());
     menus[row.name] = menu;
     parent->addAction(menu->menuAction());
     return menu->menuAction();

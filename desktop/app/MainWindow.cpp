@@ -9,8 +9,12 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QToolButton>
 
+#include "core/localisation/CodePage.h"
 #include "core/localisation/IniFile.h"
 #include "core/localisation/Places.h"
 #include "desktop/common/MessageBoxes.h"
@@ -20,6 +24,7 @@
 #include "desktop/editor/FileCommands.h"
 #include "desktop/editor/InsertionCommands.h"
 #include "desktop/editor/ProgramEditor.h"
+#include "desktop/editor/RecoveryCopy.h"
 #include "desktop/field/DesktopCrashScene.h"
 #include "desktop/language/DesktopHost.h"
 
@@ -97,6 +102,7 @@ MainWindow::MainWindow(Session& session, const ProgramFolder& folder, QWidget* p
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(DesignFont());
     SetColours(this, {QPalette::Window, QPalette::Button}, ButtonFace());
+    UseCodePage(Latin1());  // the designed texts, until a language is applied
     setWindowTitle(FromBytes(DesignedTitle));
 
     labelled_.main = this;
@@ -113,7 +119,42 @@ MainWindow::MainWindow(Session& session, const ProgramFolder& folder, QWidget* p
 
     BuildLanguageMenu();
     titleText_ = windowTitle().left(MaxTitleLength);
-    NewProgram();
+    MakeNewProgram();
+    WatchChanges();
+}
+
+// The title shows whether there are unsaved changes, and the recovery copy follows them.
+void MainWindow::WatchChanges() {
+    recovery_ = std::make_unique<RecoveryCopy>(FindUserFolders(ProcessEnvironment()).data, [this] {
+        return UnsavedProgram{PathBytes(files_->FileName()), EditorLines(editor_->Text())};
+    });
+    QTextDocument* program = editor_->Text().document();
+    connect(program, &QTextDocument::modificationChanged, this, [this](bool changed) {
+        if (!changed) recovery_->Remove();
+        UpdateCaption();
+    });
+    connect(program, &QTextDocument::contentsChanged, this, [this] {
+        if (editor_->IsModified()) recovery_->ProgramChanged();
+    });
+}
+
+void MainWindow::OfferRecovery() {
+    const std::optional<UnsavedProgram> left = recovery_->LeftBehind();
+    if (!left) return;
+    const QString name = PathText(left->fileName);
+    QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(),
+                    FromBytes(texts_.Text("RestoreProgram")).replace(QStringLiteral("%s"), name),
+                    QMessageBox::Yes | QMessageBox::Discard, this);
+    box.button(QMessageBox::Yes)->setText(FromBytes(texts_.Text("RestoreButton")));
+    box.button(QMessageBox::Discard)->setText(FromBytes(texts_.Text("DiscardButton")));
+    box.setDefaultButton(QMessageBox::Yes);
+    if (box.exec() != QMessageBox::Yes) return recovery_->Remove();
+    editor_->ShowProgram(left->lines);
+    files_->UseFileName(name);
+    editor_->SetModified(true);  // still not saved anywhere
+    UpdateCaption();
+    // Showing the lines made the program new for a moment, which took the copy away.
+    recovery_->Write();
 }
 
 MainWindow::~MainWindow() {
@@ -187,23 +228,29 @@ void MainWindow::UseSoundOutput(SoundOutput* output) { crashScene_->UseSoundOutp
 
 void MainWindow::UsePauseClock(std::function<void(int)> wait) { pauseClock_ = std::move(wait); }
 
+// A "*" in front of the file name tells that the program has changes not yet saved.
 void MainWindow::UpdateCaption() {
-    setWindowTitle((titleText_ + QStringLiteral("  [") + files_->FileName() + QLatin1Char(']')).left(MaxTitleLength));
+    const QString changed = editor_->IsModified() ? QStringLiteral("*") : QString();
+    setWindowTitle((titleText_ + QStringLiteral("  [") + changed + files_->FileName() + QLatin1Char(']')).left(MaxTitleLength));
 }
 
 bool MainWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) UpdateCaption();
+    // Typing goes into the program from the start, as into the first control of a window.
+    if (event->type() == QEvent::Show) editor_->TakeFocus();
     return QMainWindow::event(event);
 }
 
 // Every request to close asks first.
 void MainWindow::closeEvent(QCloseEvent* event) { event->setAccepted(ConfirmClose()); }
 
+// No is the default, so that Return after a slip onto Alt+X keeps the window.
 bool MainWindow::ConfirmClose() {
     const QMessageBox::StandardButton answer =
         QMessageBox::question(this, QCoreApplication::applicationName(), FromBytes(session_.messages.Msg(4)),
-                              QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes) return false;
+    if (!files_->MayGiveUpProgram(texts_)) return false;
     // A run in progress would otherwise go on without its window until it ended by itself.
     Stop(session_);
     // The language is saved (in the program's catalogue, or the user's settings where the
@@ -271,17 +318,27 @@ void MainWindow::QuickRotate() { session_.run.ManualMode ? session_.field.TurnCl
 
 void MainWindow::NewField() { session_.field.ResetField(); }
 
-// Automatic mode, the empty program, the new program's file name, a new field.
 void MainWindow::NewProgram() {
+    if (files_->MayGiveUpProgram(texts_)) MakeNewProgram();
+}
+
+// Automatic mode, the empty program, the new program's file name, a new field.
+void MainWindow::MakeNewProgram() {
     SetMode(false);
     editor_->StartNewProgram();
+    editor_->TakeFocus();
     files_->ForgetFile();
     UpdateCaption();
     session_.field.ResetField();
 }
 
 void MainWindow::OpenProgram() {
-    if (files_->Open([this] { NewProgram(); })) UpdateCaption();
+    if (!files_->MayGiveUpProgram(texts_)) return;
+    if (files_->Open([this] { MakeNewProgram(); })) UpdateCaption();
+}
+
+void MainWindow::OpenProgramFile(const QString& name) {
+    if (files_->OpenFile(name, [this] { NewProgram(); })) UpdateCaption();
 }
 
 void MainWindow::SaveProgram() {
@@ -307,19 +364,28 @@ void MainWindow::ShowHelp() { ShowModal(dialogs_.help); }
 void MainWindow::ShowAbout() { ShowModal(dialogs_.about); }
 
 void MainWindow::ApplyLanguage(int n) {
-    tarvo::ApplyLanguage(session_, PathBytes(appFolder_), n, labelled_);
+    texts_ = tarvo::ApplyLanguage(session_, PathBytes(appFolder_), n, labelled_);
+    editor_->UseLanguage(texts_);
+    TickLanguage(languageItem_->menu(), n);
     editor_->Recolour();  // the words that mean something have changed
 }
 
-// The program follows the language, so that it still runs; one that would change its meaning
-// stays in the old words, and the pupil is told why.
+// A language whose file cannot be read would empty every text (and be saved for the next
+// start): it is refused, and the current language stays. The program follows the language, so
+// that it still runs; one that would change its meaning stays in the old words, and the pupil
+// is told why.
 void MainWindow::ChooseLanguage(int n) {
+    const LanguageFile file = FindLanguageFile(PathBytes(appFolder_), n);
+    if (!file.readable) {
+        TickLanguage(languageItem_->menu(), session_.CurrentLanguage);  // the click moved the tick
+        return ShowError(this, QStringLiteral("Cannot open file ") + PathText(file.path));
+    }
     const Vocabulary previous = session_.vocabulary;
     session_.CurrentLanguage = static_cast<std::uint16_t>(n);
     ApplyLanguage(session_.CurrentLanguage);
     const Translation t = editor_->RewriteInLanguage(previous, session_.vocabulary);
     if (t.result != Translation::Result::NameClash) return;
-    const std::string text = ReadLanguage(PathBytes(appFolder_), n).Text("NameIsKeyword");
+    const std::string text = texts_.Text("NameIsKeyword");
     ShowMessage(this, FromBytes(text).replace(QStringLiteral("%s"), FromBytes(t.clashName)));
 }
 

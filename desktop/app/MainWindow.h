@@ -20,6 +20,7 @@ class DesktopCrashScene;
 class FileCommands;
 class InsertionCommands;
 class ProgramEditor;
+class RecoveryCopy;
 class SoundOutput;
 class ConditionDialog;
 
@@ -55,9 +56,14 @@ public:
     ~MainWindow() override;
 
     void UseDialogs(const MainWindowDialogs& dialogs);
+    // When a program with unsaved changes was left behind by a run of Tarvo that did not end
+    // cleanly, asks whether to bring it back, and does so or lets it go.
+    void OfferRecovery();
     // Language n of the catalogue on this window and its dialogs, in the vocabulary and in
     // the messages.
     void ApplyLanguage(int n);
+    // Opens the named program file as File, Open would with that name chosen.
+    void OpenProgramFile(const QString& name);
 
     // Where the clips are heard: this listener, or (null) the machine's audio output.
     void UseSoundOutput(SoundOutput* output);
@@ -78,6 +84,7 @@ private:
     void BuildEditorPanel(QWidget* clientArea);
     void BuildMenu();
     void BuildLanguageMenu();
+    void WatchChanges();
     void UpdateCaption();
 
     // Tool bar.
@@ -96,7 +103,9 @@ private:
 
     // Menus.
     void NewField();
+    // Asks before unsaved changes are given up, then makes the new program.
     void NewProgram();
+    void MakeNewProgram();
     void OpenProgram();
     void SaveProgram();
     void Quit();
@@ -123,6 +132,7 @@ private:
     // The user's choices: the language at a confirmed close, and whatever else is remembered.
     const Settings settings_;
     QString titleText_;  // the title without the file name, as the language gave it
+    LanguageTexts texts_;  // the applied language, for the questions asked later
     LanguageWindows labelled_;
     MainWindowDialogs dialogs_;
     std::unique_ptr<QtFieldView> fieldView_;
@@ -130,6 +140,7 @@ private:
     std::unique_ptr<ProgramEditor> editor_;
     std::unique_ptr<FileCommands> files_;
     std::unique_ptr<InsertionCommands> insertion_;
+    std::unique_ptr<RecoveryCopy> recovery_;  // after the editor, whose program it copies
     QToolButton* manualButton_ = nullptr;
     QToolButton* automaticButton_ = nullptr;
     QAction* commandsItem_ = nullptr;  // the Commands menu, out of use in manual mode

@@ -12,6 +12,7 @@
 #include "core/language/IntegerText.h"
 #include "core/localisation/IniFile.h"
 #include "core/localisation/Language.h"
+#include "core/localisation/Locale.h"
 
 namespace tarvo {
 
@@ -87,19 +88,18 @@ ProgramFolder FindProgramFolder(const QString& given) {
     return ProgramFolder(PathText(places.dataFolder), places.besideProgram);
 }
 
-bool CatalogueLists(const std::string& appFolder, int n) {
-    return !IniReadString(CataloguePath(appFolder), "Files", FileKey(n)).empty();
-}
 }  // namespace
 
 void SleepPause(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
 
-std::uint16_t SavedLanguage(const std::string& appFolder, const Settings& settings) {
-    const std::optional<std::int32_t> saved = ParseInteger(settings.SavedLanguageText().value_or("0"));
+std::uint16_t SavedLanguage(const std::string& appFolder, const Settings& settings, const Environment& environment) {
+    const std::optional<std::string> text = settings.SavedLanguageText();
+    if (!text) return static_cast<std::uint16_t>(LanguageForLocale(appFolder, environment).value_or(0));
+    const std::optional<std::int32_t> saved = ParseInteger(*text);
     if (!saved) return 0;
     // Kept as the catalogue's 16-bit language numbers are: "-1" is 65535.
     const auto n = static_cast<std::uint16_t>(*saved);
-    return CatalogueLists(appFolder, n) ? n : 0;
+    return FindLanguageFile(appFolder, n).readable ? n : 0;
 }
 
 TarvoWindows StartTarvo(Session& session, const StartupOptions& options) {
@@ -130,11 +130,15 @@ TarvoWindows StartTarvo(Session& session, const StartupOptions& options) {
         // The saved language is where a confirmed close writes it, whatever the working
         // directory is.
         const std::string appFolder = PathBytes(folder.path);
-        const Settings settings(appFolder, folder.besideProgram, FindUserFolders(ProcessEnvironment()).config);
-        session.CurrentLanguage = SavedLanguage(appFolder, settings);
+        const Settings settings(appFolder, folder.besideProgram, FindUserFolders(options.environment).config);
+        session.CurrentLanguage = SavedLanguage(appFolder, settings, options.environment);
         main.ApplyLanguage(session.CurrentLanguage);
     }
     windows.main->show();
+    // Work lost by an unclean exit is offered first; a lesson given on the command line then
+    // asks, as Open does, before it replaces restored work.
+    windows.main->OfferRecovery();
+    if (!options.programFile.isEmpty()) windows.main->OpenProgramFile(options.programFile);
     return windows;
 }
 

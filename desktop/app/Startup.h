@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "core/language/Session.h"
+#include "core/localisation/Places.h"
 #include "core/localisation/Settings.h"
 #include "desktop/app/AboutWindow.h"
 #include "desktop/app/HelpWindow.h"
@@ -30,6 +31,10 @@ struct StartupOptions {
     // The program's folder, ending in "/", taken as a portable copy's; empty: found from the
     // executable's folder (beside it, or the installed data under its prefix).
     QString appFolder;
+    // A program file to open once the main window is shown; empty: a new program.
+    QString programFile;
+    // Where the user's folders and locale are read from; tests hand in their own.
+    Environment environment = ProcessEnvironment();
 };
 
 // The program's five windows, created once and kept until the program ends. The main
@@ -45,13 +50,16 @@ struct TarvoWindows {
 // Everything before the event loop: the speed, the program's name and hint pause, the splash
 // window while the five windows are created in their fixed order, the dialogs handed to the
 // main window, the saved language applied to all of them, the splash destroyed and the main
-// window shown.
+// window shown; then a program that an unclean end left behind is offered back.
 // An error on the way destroys the splash window and reaches the caller.
 TarvoWindows StartTarvo(Session& session, const StartupOptions& options = {});
 
-// The saved language as start-up applies it (see Settings for where it is kept). A value that is no whole number, or a number
-// that the catalogue does not list, is language 0: the pupil then sees a complete interface
-// instead of empty texts.
-std::uint16_t SavedLanguage(const std::string& appFolder, const Settings& settings);
+// The saved language as start-up applies it (see Settings for where it is kept). A value that
+// is no whole number, a number that the catalogue does not list, or one whose file cannot be
+// read, is language 0: the pupil then sees a complete interface instead of empty texts. Before
+// the first choice (nothing saved for the user, nor in the catalogue) it is the language whose
+// file declares the user's locale, else language 0.
+std::uint16_t SavedLanguage(const std::string& appFolder, const Settings& settings,
+                            const Environment& environment = ProcessEnvironment());
 
 }  // namespace tarvo

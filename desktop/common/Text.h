@@ -5,18 +5,38 @@
 
 namespace tarvo {
 
-// Program text and language text are single-byte: each byte is one character of the
-// single-byte code page (Latin-1), both ways. A character the code page cannot hold
-// reaches the bytes as "?"; the editor never hands the core anything else.
-inline QString FromBytes(const std::string& bytes) {
-    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-inline QString FromBytes(const char* bytes) { return QString::fromLatin1(bytes); }
-inline std::string ToBytes(const QString& text) { return text.toLatin1().toStdString(); }
+class CodePage;
+
+// Program text and language text are single-byte: each byte is one character of the code
+// page the applied language names (Latin-1 until a language is applied, and for a language
+// that names none). Every conversion between those bytes and the windows' text goes through
+// here, with that one code page.
+void UseCodePage(const CodePage& page);
+const CodePage& TextCodePage();
+
+QString FromBytes(const std::string& bytes);
+QString FromBytes(const char* bytes);
+// Text of a language other than the applied one, in its own code page.
+QString FromBytes(const std::string& bytes, const CodePage& page);
+// A character the code page cannot hold gives "?". The editor holds none (see StorableText)
+// and a program that gained one through a change of language is not saved (FirstUnstorable).
+std::string ToBytes(const QString& text);
+
+// The text as the code page can hold it: a letter that the code page has only in its other
+// form (s, t with comma below or cedilla) in that form. A character it cannot hold at all stays.
+QString StorableText(const QString& text);
+// The first character of the text the code page cannot hold; empty when there is none.
+QString FirstUnstorable(const QString& text);
+// The text without the characters the code page cannot hold.
+QString WithoutUnstorable(const QString& text);
 
 // File and folder names are the system's own: bytes in the encoding of its locale.
 std::string PathBytes(const QString& path);
 QString PathText(const std::string& bytes);
+
+// A caption as a window title shows it: without the "&" that marks a menu's access key ("&&"
+// stands for one "&").
+QString WithoutMnemonics(const QString& caption);
 
 // The text with "{version}" replaced by the program's version, which is written nowhere else.
 QString WithVersion(const char* text);

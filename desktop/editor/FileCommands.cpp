@@ -4,7 +4,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 
+#include "core/localisation/Language.h"
 #include "core/program/ProgramFile.h"
 #include "desktop/common/MessageBoxes.h"
 #include "desktop/common/Text.h"
@@ -70,6 +72,7 @@ FileCommands::FileCommands(QWidget& window, ProgramEditor& editor)
 void FileCommands::ForgetFile() { fileName_ = FromBytes(NewFileName); }
 
 bool FileCommands::Save() {
+    if (!editor_.CanBeStored()) return false;
     if (!saveDialog_) saveDialog_ = ProgramDialog(window_, "SaveDialog1", QFileDialog::AcceptSave);
     const QString chosen = Choose(*saveDialog_);
     if (chosen.isEmpty()) return false;
@@ -82,6 +85,7 @@ bool FileCommands::Save() {
         return false;
     }
     fileName_ = ShortName(name);
+    editor_.SetModified(false);
     return true;
 }
 
@@ -90,17 +94,39 @@ bool FileCommands::Open(const std::function<void()>& newProgram) {
     if (!openDialog_) openDialog_ = ProgramDialog(window_, "OpenDialog1", QFileDialog::AcceptOpen);
     const QString chosen = Choose(*openDialog_);
     if (chosen.isEmpty()) return false;
+    return OpenFile(chosen, newProgram);
+}
+
+bool FileCommands::OpenFile(const QString& name, const std::function<void()>& newProgram) {
     std::vector<std::string> lines;
     try {
-        lines = ReadProgramFile(PathBytes(chosen));
+        lines = ReadProgramFile(PathBytes(name));
     } catch (const ProgramFileError& error) {
         ShowFailure(&window_, error);
         return false;
     }
     newProgram();
     editor_.ShowProgram(lines);
-    fileName_ = ShortName(chosen);
+    fileName_ = ShortName(name);
     return true;
+}
+
+bool FileCommands::MayGiveUpProgram(const LanguageTexts& texts) {
+    if (!editor_.IsModified()) return true;
+    const QString question = FromBytes(texts.Text("SaveChanges")).replace(QStringLiteral("%s"), fileName_);
+    QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(), question,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &window_);
+    box.button(QMessageBox::Save)->setText(FromBytes(texts.Text("SaveButton")));
+    box.button(QMessageBox::Discard)->setText(FromBytes(texts.Text("DiscardButton")));
+    box.button(QMessageBox::Cancel)->setText(FromBytes(texts.Text("CancelButton")));
+    // Return saves, so that a hurried key loses nothing; Escape and the close box cancel.
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+        case QMessageBox::Save: return Save();
+        case QMessageBox::Discard: return true;
+        default: return false;
+    }
 }
 
 }  // namespace tarvo

@@ -1,5 +1,7 @@
 #include "desktop/editor/InsertionCommands.h"
 
+#include <optional>
+
 #include <QInputDialog>
 #include <QLineEdit>
 
@@ -8,6 +10,7 @@
 #include "desktop/common/Text.h"
 #include "desktop/editor/ConditionDialog.h"
 #include "desktop/editor/ProgramEditor.h"
+#include "desktop/editor/ProgramTextEdit.h"
 
 namespace tarvo {
 
@@ -16,8 +19,9 @@ constexpr int MaxAnswerLength = 255;
 const char* const CountPrompt = "Introduceti valoarea lui <N>: ";
 const char* const NamePrompt = "Introduceti Numele Procedurii";
 
-// The platform's input prompt; Cancel gives the default answer.
-QString Ask(QWidget& window, const QString& title, const char* prompt, const QString& answer) {
+// The platform's input prompt; nothing when the pupil cancels, so that the command is
+// abandoned rather than carried out with a made-up answer.
+std::optional<QString> Ask(QWidget& window, const QString& title, const char* prompt, const QString& answer) {
     QInputDialog dialog(&window);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(title);
@@ -25,16 +29,21 @@ QString Ask(QWidget& window, const QString& title, const char* prompt, const QSt
     dialog.setTextValue(answer);
     if (auto* edit = dialog.findChild<QLineEdit*>()) {
         edit->setMaxLength(MaxAnswerLength);
+        edit->setValidator(new StorableTextValidator(edit));
         edit->selectAll();
     }
-    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : answer;
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.textValue();
 }
 
-// A procedure's name: asked again until it is not empty, and taken exactly as typed.
-std::string AskName(QWidget& window, const QString& title) {
-    QString name;
-    while (name.isEmpty()) name = Ask(window, title, NamePrompt, QString());
-    return ToBytes(name);
+// A procedure's name: asked again while it is empty, and taken exactly as typed; nothing
+// when the pupil cancels.
+std::optional<std::string> AskName(QWidget& window, const QString& title) {
+    for (;;) {
+        const std::optional<QString> name = Ask(window, title, NamePrompt, QString());
+        if (!name) return std::nullopt;
+        if (!name->isEmpty()) return ToBytes(*name);
+    }
 }
 }  // namespace
 
@@ -48,10 +57,11 @@ void InsertionCommands::InsertJump() { InsertSimple(Insertion::Jump); }
 void InsertionCommands::InsertRotate() { InsertSimple(Insertion::Rotate); }
 
 void InsertionCommands::InsertRepeat(const QString& title) {
-    const QString answer = Ask(window_, title, CountPrompt, QStringLiteral("0"));
+    const std::optional<QString> answer = Ask(window_, title, CountPrompt, QStringLiteral("0"));
+    if (!answer) return;
     std::string count;
     try {
-        count = RepeatCount(ToBytes(answer));
+        count = RepeatCount(ToBytes(*answer));
     } catch (const ConversionError& error) {
         return ShowFailure(&window_, error);
     }
@@ -60,13 +70,13 @@ void InsertionCommands::InsertRepeat(const QString& title) {
 
 // A definition goes to the very top; the caret then waits in its body.
 void InsertionCommands::InsertProcedure(const QString& title) {
-    const std::string name = AskName(window_, title);
-    editor_.InsertAtTop(TemplateLines(vocabulary_, Insertion::Procedure, name), 1);
+    const std::optional<std::string> name = AskName(window_, title);
+    if (name) editor_.InsertAtTop(TemplateLines(vocabulary_, Insertion::Procedure, *name), 1);
 }
 
 void InsertionCommands::InsertCall(const QString& title) {
-    const std::string name = AskName(window_, title);
-    editor_.InsertAtCaret(TemplateLines(vocabulary_, Insertion::Call, name));
+    const std::optional<std::string> name = AskName(window_, title);
+    if (name) editor_.InsertAtCaret(TemplateLines(vocabulary_, Insertion::Call, *name));
 }
 
 void InsertionCommands::InsertWhile() { InsertConditionBlock(Insertion::While); }

@@ -1,6 +1,9 @@
 #include "desktop/editor/LineMarks.h"
 
+#include <algorithm>
+
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextBlock>
 
 namespace tarvo {
@@ -21,6 +24,17 @@ void AddBand(QList<QTextEdit::ExtraSelection>& bands, QTextDocument& document, i
 }
 
 bool InText(const QTextDocument& document, int line) { return line >= 0 && line < document.blockCount(); }
+
+// Brings the line into view, a few lines below the top, when any of it is out of view; the
+// caret stays where it is. The editor's scroll position counts displayed lines.
+void ScrollTo(QPlainTextEdit& editor, const QTextBlock& block) {
+    const QRect view = editor.viewport()->rect();
+    QTextCursor end(block);
+    end.movePosition(QTextCursor::EndOfBlock);
+    if (view.contains(editor.cursorRect(QTextCursor(block))) && view.contains(editor.cursorRect(end))) return;
+    constexpr int LinesAbove = 3;
+    editor.verticalScrollBar()->setValue(std::max(0, block.firstLineNumber() - LinesAbove));
+}
 }  // namespace
 
 const QColor LineMarks::RunningColour = QColor(255, 236, 150);  // pale yellow
@@ -45,8 +59,8 @@ void LineMarks::ShowFailing(int line) {
     QTextDocument& document = *editor_.document();
     if (!InText(document, line)) return ClearFailing();
     failing_ = line;
-    editor_.setTextCursor(QTextCursor(document.findBlockByNumber(line)));
     Refresh();
+    ScrollTo(editor_, document.findBlockByNumber(line));
 }
 
 void LineMarks::ClearFailing() {

@@ -8,8 +8,9 @@ namespace tarvo {
 
 // Two marks in the editor that show a pupil where the program is: the line whose command a
 // run is carrying out, and the line at which a check or a run failed. Both are bands of
-// colour laid behind whole lines, never selections, so the text stays as it is; only showing
-// a failure moves the caret, to the failing line. Lines are the editor's logical lines.
+// colour laid behind whole lines, never selections, so the text stays as it is, and neither
+// moves the caret: the next inserted command goes where the pupil left it. Lines are the
+// editor's logical lines.
 class LineMarks : public QObject {
     Q_OBJECT
 
@@ -28,8 +29,8 @@ public:
     void FollowRun(int line, bool paced);
     void ClearRunning();
 
-    // Marks the line where the program failed and puts the caret at its start; lines outside
-    // the program are not marked. The mark stays until the text changes or a run starts.
+    // Marks the line where the program failed and scrolls it into view; lines outside the
+    // program are not marked. The mark stays until the text changes or a run starts.
     void ShowFailing(int line);
     void ClearFailing();
 

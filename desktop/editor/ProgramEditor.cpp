@@ -1,14 +1,18 @@
 #include "desktop/editor/ProgramEditor.h"
 
+#include <QFontMetricsF>
 #include <QKeySequence>
 #include <QPlainTextEdit>
 #include <QShortcut>
 #include <QTextBlock>
 
+#include "core/localisation/Language.h"
+#include "desktop/common/MessageBoxes.h"
 #include "desktop/common/Text.h"
 #include "desktop/common/WindowStyle.h"
 #include "desktop/editor/LineMarks.h"
 #include "desktop/editor/ProgramHighlighter.h"
+#include "desktop/editor/ProgramTextEdit.h"
 #include "desktop/language/DesktopHost.h"
 
 namespace tarvo {
@@ -29,13 +33,16 @@ private:
 };
 }  // namespace
 
-ProgramEditor::ProgramEditor(QWidget& panel, const Vocabulary& vocabulary) : text_(new QPlainTextEdit(&panel)) {
+ProgramEditor::ProgramEditor(QWidget& panel, const Vocabulary& vocabulary) : text_(new ProgramTextEdit(&panel)) {
+    UseLanguage(LanguageTexts());
     text_->setObjectName(QStringLiteral("Memo1"));
     text_->setGeometry(TextPlace);
     text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text_->setFont(CourierFont(12));
+    // A tab in an opened file takes the room of the two blanks the Tab key gives.
+    text_->setTabStopDistance(2 * QFontMetricsF(text_->font()).horizontalAdvance(QLatin1Char(' ')));
     SetColours(text_, {QPalette::Text}, QColor(0, 0, 128));  // navy
     marks_ = new LineMarks(*text_);
     highlighter_ = new ProgramHighlighter(text_->document(), vocabulary);
@@ -45,7 +52,11 @@ ProgramEditor::ProgramEditor(QWidget& panel, const Vocabulary& vocabulary) : tex
     QObject::connect(redo, &QShortcut::activated, text_, &QPlainTextEdit::redo);
 }
 
+const QPlainTextEdit& ProgramEditor::Text() const { return *text_; }
+
 bool ProgramEditor::IsEmpty() const { return text_->document()->isEmpty(); }
+bool ProgramEditor::IsModified() const { return text_->document()->isModified(); }
+void ProgramEditor::SetModified(bool modified) { text_->document()->setModified(modified); }
 
 int ProgramEditor::CaretLine() const {
     return text_->document()->findBlock(text_->textCursor().selectionStart()).blockNumber();
@@ -56,6 +67,7 @@ void ProgramEditor::StartNewProgram() {
     InsertLineAt(1, QString());
     InsertLineAt(1, QString());
     text_->document()->clearUndoRedoStacks();
+    SetModified(false);
 }
 
 void ProgramEditor::ShowProgram(const std::vector<std::string>& lines) {
@@ -67,6 +79,7 @@ void ProgramEditor::ShowProgram(const std::vector<std::string>& lines) {
     text_->setUpdatesEnabled(false);
     text_->setPlainText(program);
     text_->setUpdatesEnabled(true);
+    SetModified(false);
 }
 
 // The caret ends at the start of the line that had that number before.
@@ -92,10 +105,23 @@ void ProgramEditor::InsertAtTop(const std::vector<std::string>& lines, int caret
 }
 
 void ProgramEditor::SetEditable(bool editable) { text_->setEnabled(editable); }
+void ProgramEditor::TakeFocus() { text_->setFocus(Qt::OtherFocusReason); }
 void ProgramEditor::Copy() { text_->copy(); }
 void ProgramEditor::Paste() { text_->paste(); }
 void ProgramEditor::Cut() { text_->cut(); }
 void ProgramEditor::Recolour() { highlighter_->rehighlight(); }
+
+void ProgramEditor::UseLanguage(const LanguageTexts& texts) {
+    text_->UseMessages(FromBytes(texts.Text("CharNotStored")), FromBytes(texts.Text("PasteNotStored")));
+    notStoredMessage_ = FromBytes(texts.Text("SaveNotStored"));
+}
+
+bool ProgramEditor::CanBeStored() {
+    const QString refused = FirstUnstorable(text_->toPlainText());
+    if (refused.isEmpty()) return true;
+    ShowMessage(text_->window(), NamingCharacter(notStoredMessage_, refused));
+    return false;
+}
 
 Translation ProgramEditor::RewriteInLanguage(const Vocabulary& from, const Vocabulary& to) {
     const std::vector<std::string> lines = EditorLines(*text_);

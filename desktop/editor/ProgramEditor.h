@@ -1,5 +1,7 @@
 #pragma once
 #include <string>
+
+#include <QString>
 #include <vector>
 
 #include "core/field/RunState.h"
@@ -8,7 +10,6 @@
 #include "core/language/Vocabulary.h"
 
 class QPlainTextEdit;
-class QString;
 class QWidget;
 
 namespace tarvo {
@@ -16,6 +17,8 @@ namespace tarvo {
 class DesktopHost;
 class LineMarks;
 class ProgramHighlighter;
+class ProgramTextEdit;
+struct LanguageTexts;
 
 // The program editor, the only store of the program text. It shows the text in navy Courier,
 // colours the words that the applied language makes meaningful, takes inserted lines as one
@@ -28,8 +31,12 @@ public:
     ProgramEditor(const ProgramEditor&) = delete;
     ProgramEditor& operator=(const ProgramEditor&) = delete;
 
-    const QPlainTextEdit& Text() const { return *text_; }
+    const QPlainTextEdit& Text() const;
     bool IsEmpty() const;
+    // Whether the program changed since it was made, opened or saved (undoing every change
+    // makes it unchanged again).
+    bool IsModified() const;
+    void SetModified(bool modified);
     // The line holding the caret (the start of the selection).
     int CaretLine() const;
 
@@ -46,11 +53,18 @@ public:
 
     // Manual mode takes the editor out of use.
     void SetEditable(bool editable);
+    // The keyboard goes to the editor (when its window is not active, as soon as it is).
+    void TakeFocus();
     void Copy();
     void Paste();
     void Cut();
     // Colours the words anew: the language that gives them meaning has changed.
     void Recolour();
+    // Says, in the language's words, why a character is not taken.
+    void UseLanguage(const LanguageTexts& texts);
+    // Whether the applied code page can store every character of the program (a change of
+    // language can leave some it cannot); if not, the pupil is told which and false returned.
+    bool CanBeStored();
     // Writes the program in the new language's words, changing only the lines that change,
     // as one undo step; a program that cannot be rewritten stays as it is (see Translation).
     Translation RewriteInLanguage(const Vocabulary& from, const Vocabulary& to);
@@ -67,9 +81,10 @@ public:
 private:
     void InsertLineAt(int line, const QString& text);
 
-    QPlainTextEdit* text_;
+    ProgramTextEdit* text_;
     LineMarks* marks_;  // the text control's, as is the highlighter
     ProgramHighlighter* highlighter_;
+    QString notStoredMessage_;
 };
 
 }  // namespace tarvo

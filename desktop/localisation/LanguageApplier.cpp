@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QActionGroup>
 #include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
@@ -129,7 +130,10 @@ QTabWidget* TabsHolding(const QWidget* page) {
 }
 
 void SetCaption(QObject* target, const QString& text) {
-    if (auto* menu = qobject_cast<QMenu*>(target)) return menu->setTitle(text);
+    if (auto* menu = qobject_cast<QMenu*>(target)) {
+        const QVariant designed = menu->property(DesignCaptionProperty);
+        return menu->setTitle(text.isEmpty() && designed.isValid() ? designed.toString() : text);
+    }
     if (auto* action = qobject_cast<QAction*>(target)) return action->setText(text);
     if (auto* button = qobject_cast<QAbstractButton*>(target)) return button->setText(text);
     if (auto* label = qobject_cast<QLabel*>(target)) return label->setText(text);
@@ -172,7 +176,7 @@ void ApplyRow(const Row& row, const LanguageTexts& texts, const LanguageWindows&
     switch (row.put) {
         case Put::Caption: SetCaption(target, value); break;
         case Put::Hint: SetHint(target, value); break;
-        case Put::Title: window->setWindowTitle(value); break;
+        case Put::Title: window->setWindowTitle(WithoutMnemonics(value)); break;
         case Put::VersionCaption: SetCaption(target, value + QStringLiteral(": ") + version); break;
         case Put::MainTitle: {
             const QString title = value + QStringLiteral(" ver. ") + version;
@@ -199,20 +203,32 @@ std::vector<std::string> UnresolvedLanguageRows(const LanguageWindows& windows) 
     return unresolved;
 }
 
-void ApplyLanguage(Session& session, const std::string& appFolder, int n, const LanguageWindows& windows) {
-    const LanguageTexts texts = ReadLanguage(appFolder, n);
+LanguageTexts ApplyLanguage(Session& session, const std::string& appFolder, int n, const LanguageWindows& windows) {
+    LanguageTexts texts = ReadLanguage(appFolder, n);
+    UseCodePage(*texts.codePage);
     ApplyTextsToWindows(texts, windows);
     ApplyToSession(session, texts);
+    return texts;
 }
 
 void BuildLanguageMenu(QMenu* menu, const std::string& appFolder, const std::function<void(QAction*)>& choose) {
-    const std::vector<std::string> names = ReadLanguageMenu(appFolder);
+    const std::vector<LanguageName> names = ReadLanguageNames(appFolder);
+    auto* group = new QActionGroup(menu);
+    // One tick at most; a click on the ticked item keeps it.
+    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
     for (std::size_t i = 0; i < names.size(); ++i) {
-        auto* item = new QAction(FromBytes(names[i]), menu);
+        auto* item = new QAction(FromBytes(names[i].name, *names[i].codePage), menu);
         item->setData(static_cast<int>(i));
+        item->setCheckable(true);
+        group->addAction(item);
         QObject::connect(item, &QAction::triggered, menu, [choose, item] { choose(item); });
         menu->addAction(item);
     }
+}
+
+void TickLanguage(QMenu* menu, int n) {
+    for (QAction* item : menu->actions())
+        if (item->isCheckable()) item->setChecked(item->data().toInt() == n);
 }
 
 }  // namespace tarvo

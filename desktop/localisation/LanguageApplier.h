@@ -26,6 +26,12 @@ struct LanguageWindows {
     QString* mainTitle = nullptr;  // the main window's title text without the file name
 };
 
+// The menus that must never lose their titles (the menus of the menu bar, and the language
+// submenu, the way to another language) keep their designed caption under this property: a
+// language that leaves such a title empty shows the designed one instead, so the menu bar
+// never shrinks to nothing.
+inline constexpr char DesignCaptionProperty[] = "designCaption";
+
 // Puts every text of the language on the windows, in the order of the language's keys.
 void ApplyTextsToWindows(const LanguageTexts& texts, const LanguageWindows& windows);
 
@@ -36,12 +42,18 @@ void ApplyTextsToWindows(const LanguageTexts& texts, const LanguageWindows& wind
 std::vector<std::string> UnresolvedLanguageRows(const LanguageWindows& windows);
 
 // Reads language n of the catalogue under appFolder and applies it to the windows, the
-// vocabulary and the messages.
-void ApplyLanguage(Session& session, const std::string& appFolder, int n, const LanguageWindows& windows);
+// vocabulary and the messages; its code page becomes the one all text is converted with.
+// Returns what the language says, for the texts the windows ask for later (the optional ones
+// among them).
+LanguageTexts ApplyLanguage(Session& session, const std::string& appFolder, int n, const LanguageWindows& windows);
 
 // Appends one item per catalogue language to the menu: captioned with the language's name,
 // its number kept as the item's data, its click handed to choose. Throws ConversionError
-// before adding anything when the catalogue's count is not a whole number.
+// before adding anything when the catalogue's count is not a whole number. The items are
+// one exclusive group, so that the current one can carry a tick.
 void BuildLanguageMenu(QMenu* menu, const std::string& appFolder, const std::function<void(QAction*)>& choose);
+
+// Ticks the item of language n in a menu made by BuildLanguageMenu, and no other.
+void TickLanguage(QMenu* menu, int n);
 
 }  // namespace tarvo

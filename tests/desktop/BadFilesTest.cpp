@@ -257,30 +257,51 @@ protected:
     std::unique_ptr<MainWindow> form;
 };
 
-// Every file that cannot give a language gives one without texts; the good one still works.
-TEST_F(BadLanguageFiles, UnusableLanguageFilesGiveEmptyTextsAndTheGoodOneStillApplies) {
-    WriteCatalogue(dir, "[Files]\r\nFiles=5\r\nFile0=English.lng\r\nFile1=Missing.lng\r\nFile2=Empty.lng\r\n"
+// A language whose file cannot be read (missing, a folder, or no file named at all, as for a
+// count beyond the File keys) is refused and the current one stays; a file that reads but
+// holds no texts gives empty texts, but the menu bar keeps its designed titles, so that the
+// pupil can always reach another language. The good one still works.
+TEST_F(BadLanguageFiles, UnusableLanguageFilesNeverLeaveTheWindowWithoutAWayBack) {
+    WriteCatalogue(dir, "[Files]\r\nFiles=6\r\nFile0=English.lng\r\nFile1=Missing.lng\r\nFile2=Empty.lng\r\n"
                         "File3=Binary.lng\r\nFile4=Folder.lng\r\n");
     WriteLanguageFile(appFolder, QStringLiteral("Empty.lng"), QByteArray());
     WriteLanguageFile(appFolder, QStringLiteral("Binary.lng"), kBinary);
     ASSERT_TRUE(QDir().mkpath(appFolder + QStringLiteral("Language/Folder.lng")));
     Start();
-    ASSERT_EQ(Captions(), (QStringList{"English", "", "", "", ""}));
-    for (int n = 1; n < 5; ++n) {
+    ASSERT_EQ(Captions(), (QStringList{"English", "", "", "", "", ""}));
+    const QString refused = QStringLiteral("Cannot open file ") + appFolder + QStringLiteral("Language/");
+    struct Case {
+        int n;
+        QString box;  // empty: the language is applied
+    } cases[] = {{1, refused + "Missing.lng"}, {2, {}}, {3, {}}, {4, refused + "Folder.lng"}, {5, refused}};
+    for (const Case& c : cases) {
         Items()[0]->trigger();
         ASSERT_EQ(Caption("File1"), QStringLiteral("&File"));
-        Items()[n]->trigger();
-        EXPECT_EQ(session.CurrentLanguage, n);
-        EXPECT_EQ(Caption("File1"), QString()) << n;
-        EXPECT_EQ(Control<QToolButton>(*form, "ToolButton1")->toolTip(), QString()) << n;
-        EXPECT_EQ(form->windowTitle(), QStringLiteral(" ver. 2.20.00")) << n;
-        EXPECT_EQ(session.vocabulary.Keyword(SlotStep), "") << n;
-        EXPECT_EQ(session.messages.Msg(4), "") << n;
+        boxes.texts.clear();
+        Items()[c.n]->trigger();
+        if (!c.box.isEmpty()) {
+            EXPECT_EQ(boxes.texts, QStringList{c.box}) << c.n;
+            EXPECT_EQ(session.CurrentLanguage, 0) << c.n;
+            EXPECT_EQ(Caption("File1"), QStringLiteral("&File")) << c.n;
+            EXPECT_EQ(session.vocabulary.Keyword(SlotStep), "STEP") << c.n;
+            continue;
+        }
+        EXPECT_TRUE(boxes.texts.isEmpty()) << c.n;
+        EXPECT_EQ(session.CurrentLanguage, c.n);
+        EXPECT_EQ(Control<QToolButton>(*form, "ToolButton1")->toolTip(), QString()) << c.n;
+        EXPECT_EQ(form->windowTitle(), QStringLiteral(" ver. 2.20.00")) << c.n;
+        EXPECT_EQ(session.vocabulary.Keyword(SlotStep), "") << c.n;
+        EXPECT_EQ(session.messages.Msg(4), "") << c.n;
+        // The menu bar and the way to another language keep their designed titles.
+        QStringList titles;
+        for (const char* menu : {"File1", "Editare1", "Comenzi1", "Optiuni1", "Ajutor1", "SelectLanguage1"})
+            titles << Caption(menu);
+        EXPECT_EQ(titles, (QStringList{"&Fisier", "&Editare", "&Comenzi", "&Optiuni", "&Ajutor", "Language..."})) << c.n;
+        EXPECT_EQ(Caption("Iesire1"), QString()) << c.n;  // items inside the menus are the language's
     }
     Items()[0]->trigger();
     EXPECT_EQ(Caption("File1"), QStringLiteral("&File"));
     EXPECT_EQ(session.vocabulary.Keyword(SlotStep), "STEP");
-    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join(" | ").toStdString();
 }
 
 TEST_F(BadLanguageFiles, ValuesOf3000CharactersAreCutWhereTheirTargetsEnd) {

@@ -11,7 +11,9 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -119,6 +121,19 @@ INSTANTIATE_TEST_SUITE_P(EveryWayOfClosing, CloseTest,
                          [](const ::testing::TestParamInfo<Way>& row) { return std::string(NameOf(row.param)); });
 
 using CloseConfirmed = CloseTest;
+
+// Return after a slip onto Alt+X answers No: the question opens with No as its default.
+TEST_F(CloseConfirmed, ReturnOnTheQuestionKeepsTheWindow) {
+    bool asked = false;
+    AnswerNextModal<QMessageBox>([&asked](QMessageBox* box) {
+        asked = true;
+        EXPECT_EQ(static_cast<QAbstractButton*>(box->defaultButton()), box->button(QMessageBox::No));
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    main->close();
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(main->isVisible());
+}
 
 TEST_F(CloseConfirmed, WritesTheNumberEvenWhenItIsAlreadySaved) {
     QFile file(Catalogue());

@@ -64,7 +64,11 @@ void Pupil::Poll() {
         QAbstractButton* button = box->button(QMessageBox::Ok);
         if (!button) {
             questions << box->text();
-            button = box->button(questionAnswer);
+            lastButtons.clear();
+            for (QAbstractButton* choice : box->buttons()) lastButtons << choice->text();
+            lastDefault = box->defaultButton() ? box->defaultButton()->text() : QString();
+            const bool aboutChanges = box->button(QMessageBox::Discard) != nullptr;
+            button = box->button(aboutChanges ? changesAnswer : questionAnswer);
         }
         answering_ = box;
         QTimer::singleShot(0, button, [this, button] {

@@ -55,8 +55,12 @@ public:
     void PicksCondition(int index);
 
     QMessageBox::StandardButton questionAnswer = QMessageBox::No;
+    // The question before unsaved changes are given up.
+    QMessageBox::StandardButton changesAnswer = QMessageBox::Discard;
     QStringList boxes;      // the text of every message box, in order
-    QStringList questions;  // the boxes among them that asked Yes or No
+    QStringList questions;  // the boxes among them that asked a question
+    QStringList lastButtons;  // the buttons of the last question, in the order of the box
+    QString lastDefault;      // and its default button
     bool Done() const { return answers_.empty(); }
 
 private:

@@ -16,7 +16,7 @@ const char* const kCatalogue =
 
 // Complete; "OK" names the key that the speed dialog reads as "Ok".
 const char* const kEnglish =
-    "[General]\r\nName=English\r\n[Data]\r\n"
+    "[General]\r\nName=English\r\nLocale=en\r\n[Data]\r\n"
     "File=&File\r\nEdit=&Edit\r\nCommands=&Commands\r\nOptions=&Options\r\nHelp=&Help\r\n"
     "New=New\r\nNew0=New field\r\nNew1=New program\r\nOpen=Open...\r\nSave=Save...\r\nExit=Exit\r\n"
     "Copy=Copy\r\nPaste=Paste\r\nCut=Cut\r\nBasicC=Simple commands\r\nAdvC=Compound commands\r\n"
@@ -35,7 +35,7 @@ const char* const kEnglish =
 
 // Only a few keys, and Latin-1 letters.
 const char* const kRomana =
-    "[General]\r\nName=Rom\xe2na\r\n[Data]\r\n"
+    "[General]\r\nName=Rom\xe2na\r\nLocale=ro\r\n[Data]\r\n"
     "File=&Fi\xfeier\r\nStep=&Pas\r\nExit=Ie\xfeire\r\nRun=Executare\r\nMainTitle=Tarvo RO\r\nOK=Bine\r\n"
     "FStep=PAS\r\nFRotate=ROTIRE\r\nMsg1=Gata.\r\n";
 

@@ -90,7 +90,8 @@ TEST_F(HelpAboutTest, BothWindowsShowTheAboutContentAndCloseOnlyThroughTheirButt
 
 TEST_F(HelpAboutTest, TheLanguageLabelsBothWindows) {
     EXPECT_EQ(about->windowTitle(), QStringLiteral("About..."));
-    EXPECT_EQ(help->windowTitle(), QStringLiteral("&Help"));
+    // The help window is titled with the Help menu's caption, without its access-key marker.
+    EXPECT_EQ(help->windowTitle(), QStringLiteral("Help"));
     EXPECT_EQ(Control<QLabel>(*about, "VerLabel")->text(), QStringLiteral("Version: 2.20.00"));
     EXPECT_EQ(Control<QLabel>(*help, "VerLabel")->text(), QStringLiteral("Version: 2.20.00"));
     const QTabWidget* pages = Control<QTabWidget>(*help, "PageControl1");

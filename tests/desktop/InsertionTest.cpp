@@ -1,5 +1,7 @@
 // Command insertion through the real window: the menu, its shortcuts and the quick buttons,
 // the prompts of the compound commands, and the condition dialog.
+#include <string>
+
 #include <QComboBox>
 #include <QInputDialog>
 #include <QLabel>
@@ -49,9 +51,9 @@ TEST_F(EditingTest, ShortcutsAndQuickButtonsInsertTheSameLines) {
 
 TEST_F(EditingTest, RepeatAsksForACountAndWritesItInDecimal) {
     struct Case {
-        QString answer;  // null: Cancel
+        QString answer;
         const char* line;
-    } cases[] = {{"  7", "REPEAT 7 TIMES"}, {"$10", "REPEAT 16 TIMES"}, {"-2", "REPEAT -2 TIMES"}, {QString(), "REPEAT 0 TIMES"}};
+    } cases[] = {{"  7", "REPEAT 7 TIMES"}, {"$10", "REPEAT 16 TIMES"}, {"-2", "REPEAT -2 TIMES"}};
     for (const Case& c : cases) {
         Trigger("ProgramNou1");
         pupil.Types(c.answer);
@@ -59,7 +61,7 @@ TEST_F(EditingTest, RepeatAsksForACountAndWritesItInDecimal) {
         EXPECT_EQ(Lines(), (QStringList{"[", "", c.line, "", "END REPEAT", "", "]"})) << c.answer.toStdString();
         EXPECT_EQ(CaretBlock(), 5);
     }
-    EXPECT_TRUE(pupil.boxes.isEmpty());
+    EXPECT_EQ(pupil.boxes, pupil.questions);  // no error, only the questions before a new program
 }
 
 TEST_F(EditingTest, RepeatPromptShowsItsTitleTextAndDefault) {
@@ -89,8 +91,7 @@ TEST_F(EditingTest, RepeatAnswerThatIsNoWholeNumberIsReportedAndInsertsNothing) 
 
 TEST_F(EditingTest, ProcedureGoesToTheTopAndTheCaretIntoItsBody) {
     PutCaret(3, 1);  // after the closing bracket
-    pupil.Types(QString());          // Cancel: the question comes back
-    pupil.Types(QStringLiteral(""));  // so does an empty answer
+    pupil.Types(QStringLiteral(""));  // an empty answer brings the question back
     pupil.Types(QStringLiteral("Square"));
     Trigger("ProceduraNume1");
     EXPECT_TRUE(pupil.Done());
@@ -110,11 +111,27 @@ TEST_F(EditingTest, ProcedureCallAsksUntilItHasAName) {
         ASSERT_NE(prompt, nullptr);
         EXPECT_EQ(prompt->windowTitle(), QStringLiteral("Execute <Procedure>"));
         EXPECT_EQ(prompt->labelText(), QStringLiteral("Introduceti Numele Procedurii"));
-        prompt->reject();
+        prompt->setTextValue(QString());
+        prompt->accept();
     });
     pupil.Types(QStringLiteral("Square"));
     Trigger("ExecutaNumeProcedura1");
     EXPECT_EQ(Lines(), (QStringList{"[", "", "EXECUTE Square", "", "]"}));
+}
+
+// Cancel abandons the command: the prompt is asked once, and nothing is inserted, not even
+// after an empty answer that brought a name prompt back.
+TEST_F(EditingTest, CancelInAnyPromptInsertsNothing) {
+    const char* const items[] = {"RepetaNori1", "ProceduraNume1", "ExecutaNumeProcedura1"};
+    for (const char* item : items) {
+        if (std::string(item) != "RepetaNori1") pupil.Types(QStringLiteral(""));
+        pupil.Types(QString());
+        Trigger(item);
+        EXPECT_TRUE(pupil.Done()) << item;
+        EXPECT_EQ(Lines(), (QStringList{"[", "", "", "]"})) << item;
+        EXPECT_EQ(CaretBlock(), 2) << item;
+    }
+    EXPECT_TRUE(pupil.boxes.isEmpty());
 }
 
 TEST_F(EditingTest, WhileAndIfElseTakeTheirConditionFromTheDialog) {

@@ -50,10 +50,11 @@ TEST_F(MainWindowTest, ChoosingALanguageSwitchesTextsAndVocabularyAtOnce) {
     Type({"[", "STEP", "]"});
     LanguageItems(*form)[1]->trigger();
     EXPECT_EQ(session.CurrentLanguage, 1);
-    // The title holds no file name until the window is next activated.
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("Tarvo RO ver. 2.20.00"));
+    // The typed program is unsaved, and its rewrite in the new words is a change of its own:
+    // the title shows the file name with the unsaved marker at once.
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Tarvo RO ver. 2.20.00  [*Tarv0001.trv]"));
     Activate(*form);
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("Tarvo RO ver. 2.20.00  [Tarv0001.trv]"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Tarvo RO ver. 2.20.00  [*Tarv0001.trv]"));
 
     const Text texts[] = {
         {"File1", QString::fromLatin1("&Fi\xfeier")}, {"Pas1", "&Pas"}, {"SpeedButton1", "&Pas"},
@@ -76,6 +77,27 @@ TEST_F(MainWindowTest, ChoosingALanguageSwitchesTextsAndVocabularyAtOnce) {
     LanguageItems(*form)[0]->trigger();
     EXPECT_EQ(CaptionOrHint(*form, "Cut1"), QStringLiteral("Cut"));
     EXPECT_EQ(session.vocabulary.Keyword(SlotStep), "STEP");
+}
+
+// The language in force carries the one tick of the language menu, however it was chosen;
+// a click on the ticked language keeps it ticked.
+TEST_F(MainWindowTest, TheCurrentLanguageIsTicked) {
+    const auto ticked = [this] {
+        QList<int> numbers;
+        for (QAction* item : LanguageItems(*form))
+            if (item->isChecked()) numbers << item->data().toInt();
+        return numbers;
+    };
+    for (QAction* item : LanguageItems(*form)) EXPECT_TRUE(item->isCheckable());
+    EXPECT_EQ(ticked(), QList<int>{0}) << "applied when the window was made";
+    LanguageItems(*form)[1]->trigger();
+    EXPECT_EQ(ticked(), QList<int>{1});
+    LanguageItems(*form)[1]->trigger();
+    EXPECT_EQ(ticked(), QList<int>{1});
+    form->ApplyLanguage(0);
+    EXPECT_EQ(ticked(), QList<int>{0});
+    form->ApplyLanguage(7);
+    EXPECT_EQ(ticked(), QList<int>{}) << "no item for a language the catalogue does not list";
 }
 
 TEST_F(MainWindowTest, AWindowAddedLaterIsLabelledThroughTheSameTable) {
@@ -124,9 +146,11 @@ TEST(LanguageTable, EveryRowFindsItsControl) {
     EXPECT_EQ(UnresolvedLanguageRows(all), std::vector<std::string>{"help/SpeedButton1"});
 }
 
-TEST_F(MainWindowTest, AnUnlistedLanguageEmptiesEveryTextButTheSuffixes) {
+// The menu bar's titles are the exception: they fall back to their designed captions.
+TEST_F(MainWindowTest, AnUnlistedLanguageEmptiesEveryTextButTheSuffixesAndTheMenuTitles) {
     form->ApplyLanguage(7);
-    EXPECT_EQ(CaptionOrHint(*form, "File1"), QString());
+    EXPECT_EQ(CaptionOrHint(*form, "File1"), QStringLiteral("&Fisier"));
+    EXPECT_EQ(CaptionOrHint(*form, "Iesire1"), QString());
     EXPECT_EQ(CaptionOrHint(*form, "ToolButton1"), QString());
     EXPECT_EQ(form->windowTitle(), QStringLiteral(" ver. 2.20.00"));
     EXPECT_EQ(session.vocabulary.Keyword(SlotStep), "");

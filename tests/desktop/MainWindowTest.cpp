@@ -185,6 +185,16 @@ TEST_F(MainWindowTest, NewProgramReturnsToAutomaticModeAndResetsEverything) {
     EXPECT_EQ(form->FieldView().Image().pixel(11, 0), qRgb(192, 192, 192));
 }
 
+// Typing goes into the program without a click first: the editor has the keyboard when the
+// window shows, and again after a new program.
+TEST_F(MainWindowTest, TheEditorHasTheKeyboardAtTheStartAndAfterANewProgram) {
+    EXPECT_EQ(form->focusWidget(), Editor());
+    Control(*form, "ToolButton2")->setFocus();
+    ASSERT_NE(form->focusWidget(), Editor());
+    Trigger("ProgramNou1");
+    EXPECT_EQ(form->focusWidget(), Editor());
+}
+
 TEST_F(MainWindowTest, NewFieldClearsTheFieldButKeepsTheProgramAndFileName) {
     OpenProgramFile(*form, dir.filePath(QStringLiteral("Square.trv")), "[\r\nSTEP\r\n]\r\n");
     Click("ToolButton5");

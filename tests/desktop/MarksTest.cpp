@@ -111,8 +111,9 @@ TEST_F(MarksTest, TheRunningLineFollowsTheSpeedAsItChanges) {
 }
 
 // Where a rejected program shows its fault: the line the check could not read, the surplus
-// "[" or "]" line, or where the missing one belongs. Check and Execute show the same place.
-TEST_F(MarksTest, ARejectedProgramMarksTheFaultAndPutsTheCaretThere) {
+// "[" or "]" line, or where the missing one belongs. Check and Execute show the same place,
+// and leave the caret where the pupil left it, so that the next insertion goes there.
+TEST_F(MarksTest, ARejectedProgramMarksTheFaultAndLeavesTheCaret) {
     struct Case {
         const char* what;
         QStringList program;
@@ -128,13 +129,14 @@ TEST_F(MarksTest, ARejectedProgramMarksTheFaultAndPutsTheCaretThere) {
     for (const Case& c : cases) {
         for (const char* command : {"ToolButton2", "ToolButton1"}) {
             Type(c.program);
+            Editor()->moveCursor(QTextCursor::End);
+            const int caret = Editor()->textCursor().position();
             boxes.Clear();
             Click(command);
             EXPECT_EQ(boxes.Texts(), QStringList{"The program has errors."}) << c.what;
             EXPECT_EQ(MarkedLine(LineMarks::FailingColour), c.line) << c.what;
             EXPECT_EQ(Bands(LineMarks::FailingColour), std::vector<int>{c.line}) << c.what;
-            EXPECT_EQ(CaretBlock(), c.line) << c.what;
-            EXPECT_EQ(Editor()->textCursor().positionInBlock(), 0) << c.what;
+            EXPECT_EQ(Editor()->textCursor().position(), caret) << c.what;
         }
     }
 }
@@ -191,8 +193,27 @@ TEST_F(MarksTest, ACrashOrARunErrorMarksTheLineThatCausedIt) {
         EXPECT_EQ(MarkedLine(LineMarks::FailingColour), c.line) << c.what;
         EXPECT_EQ(Bands(LineMarks::FailingColour), std::vector<int>{c.line}) << c.what;
         EXPECT_EQ(Bands(LineMarks::RunningColour), std::vector<int>{}) << c.what;
-        EXPECT_EQ(CaretBlock(), c.line) << c.what;
+        EXPECT_EQ(CaretBlock(), 0) << c.what;
     }
+}
+
+// A fault far below the caret is scrolled into view; the caret stays at the top, and the next
+// command goes there.
+TEST_F(MarksTest, AFailingLineOutOfViewIsScrolledToWithoutMovingTheCaret) {
+    QStringList program{"["};
+    for (int i = 0; i < 60; ++i) program << "STEP";
+    program << "FOO" << "]";
+    Type(program);
+    ASSERT_EQ(CaretBlock(), 0);
+    const auto lineShown = [this](int line) {
+        const QRect place = Editor()->cursorRect(QTextCursor(Editor()->document()->findBlockByNumber(line)));
+        return Editor()->viewport()->rect().contains(place);
+    };
+    ASSERT_FALSE(lineShown(61));
+    Click("ToolButton2");
+    EXPECT_EQ(MarkedLine(LineMarks::FailingColour), 61);
+    EXPECT_TRUE(lineShown(61));
+    EXPECT_EQ(Editor()->textCursor().position(), 0);
 }
 
 TEST_F(MarksTest, ARunThatEndsWellOrIsStoppedMarksNothing) {

@@ -2,11 +2,13 @@
 // their fixed order, and every window carries the saved language before the first click.
 #include <vector>
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -81,6 +83,8 @@ void WriteCatalogueText(const QString& appFolder, const QByteArray& text) {
     file.write(text);
 }
 
+const Environment NoVariables = [](const char*) -> const char* { return nullptr; };
+
 const QByteArray kFiles = "[Files]\r\nFiles=2\r\nFile0=English.lng\r\nFile1=Romana.lng\r\n";
 
 void SaveLanguage(const QString& appFolder, const QByteArray& value) {
@@ -94,10 +98,12 @@ protected:
         appFolder = WriteLanguageFolder(dir);
     }
 
-    TarvoWindows Start() {
+    TarvoWindows Start(const QString& programFile = QString()) {
         StartupOptions options;
+        options.programFile = programFile;
         options.appFolder = appFolder;
         options.pause = [this](int ms) { moments.push_back(Observe(ms)); };
+        options.environment = environment;
         return StartTarvo(session, options);
     }
 
@@ -105,6 +111,8 @@ protected:
     QString appFolder;
     Session session;
     std::vector<Moment> moments;
+    // The user's folders and locale: none, unless a test gives them.
+    Environment environment = NoVariables;
 };
 
 TEST_F(StartupTest, TheSplashCountsUpWhileTheWindowsAreMadeInOrder) {
@@ -179,7 +187,44 @@ TEST_F(StartupTest, TheSavedLanguageIsLanguageZeroUnlessTheCatalogueListsIt) {
         EXPECT_EQ(SavedLanguage(folder, Settings(folder, true, "")), c.applied) << c.saved.toStdString();
     }
     WriteCatalogueText(appFolder, kFiles);
-    EXPECT_EQ(SavedLanguage(folder, Settings(folder, true, "")), 0);
+    EXPECT_EQ(SavedLanguage(folder, Settings(folder, true, ""), NoVariables), 0);
+    // Listed, but its file is gone: a start with it would be blank.
+    SaveLanguage(appFolder, "1");
+    ASSERT_TRUE(QFile::remove(appFolder + QStringLiteral("Language/Romana.lng")));
+    EXPECT_EQ(SavedLanguage(folder, Settings(folder, true, ""), NoVariables), 0);
+}
+
+// Before anything is saved the user's locale picks the language whose file declares it; once
+// a language is saved, that one, whatever the locale.
+TEST_F(StartupTest, TheFirstStartFollowsTheUsersLocale) {
+    const struct {
+        const char* name;
+        QByteArray catalogue;
+        const char* lang;
+        std::uint16_t applied;
+    } cases[] = {
+        {"nothing saved, a Romanian user", kFiles, "ro_RO.UTF-8", 1},
+        {"nothing saved, an English user", kFiles, "en_GB.UTF-8", 0},
+        {"nothing saved, a locale no file declares", kFiles, "fr_FR.UTF-8", 0},
+        {"a saved choice wins over the locale", kFiles + "[Current]\r\nLang=0\r\n", "ro_RO.UTF-8", 0},
+    };
+    for (const auto& c : cases) {
+        WriteCatalogueText(appFolder, c.catalogue);
+        const Environment user = [&c](const char* name) -> const char* {
+            return QByteArray(name) == "LANG" ? c.lang : nullptr;
+        };
+        const std::string folder = appFolder.toStdString();
+        EXPECT_EQ(SavedLanguage(folder, Settings(folder, true, ""), user), c.applied) << c.name;
+    }
+
+    // The whole start: the window opens in the user's language, ticked in the menu.
+    WriteCatalogueText(appFolder, kFiles);
+    environment = [](const char* name) -> const char* { return QByteArray(name) == "LC_MESSAGES" ? "ro_MD" : nullptr; };
+    const TarvoWindows windows = Start();
+    EXPECT_EQ(session.CurrentLanguage, 1);
+    EXPECT_EQ(ActiveTitle(*windows.main), QStringLiteral("Tarvo RO ver. 2.20.00  [Tarv0001.trv]"));
+    EXPECT_TRUE(LanguageItems(*windows.main)[1]->isChecked());
+    EXPECT_FALSE(LanguageItems(*windows.main)[0]->isChecked());
 }
 
 TEST_F(StartupTest, AnOddSavedValueStartsInLanguageZero) {
@@ -203,6 +248,28 @@ TEST_F(StartupTest, TheSavedLanguageIsReadUnderTheProgramsFolderNotTheWorkingDir
     QDir::setCurrent(before);
     EXPECT_EQ(session.CurrentLanguage, 1);
     EXPECT_EQ(ActiveTitle(*windows.main), QStringLiteral("Tarvo RO ver. 2.20.00  [Tarv0001.trv]"));
+}
+
+// A lesson opened by a double click: the file named on the command line is in the editor once
+// the main window shows; one that cannot be read is reported as Open reports it, and the pupil
+// starts on a new program.
+TEST_F(StartupTest, TheProgramFileGivenAtStartIsOpenedByTheRulesOfOpen) {
+    const QString lesson = dir.filePath(QStringLiteral("lesson.trv"));
+    QFile file(lesson);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[\r\nSTEP\r\n]\r\n");
+    file.close();
+    {
+        const TarvoWindows windows = Start(lesson);
+        EXPECT_EQ(Control<QPlainTextEdit>(*windows.main, "Memo1")->toPlainText(), QStringLiteral("[\nSTEP\n]"));
+        EXPECT_EQ(ActiveTitle(*windows.main), QStringLiteral("Tarvo ver. 2.20.00  [lesson.trv]"));
+    }
+    const QString missing = dir.filePath(QStringLiteral("missing.trv"));
+    BoxRecorder boxes;
+    const TarvoWindows windows = Start(missing);
+    EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("Cannot open file ") + missing});
+    EXPECT_EQ(Control<QPlainTextEdit>(*windows.main, "Memo1")->toPlainText(), QStringLiteral("[\n\n\n]"));
+    EXPECT_EQ(ActiveTitle(*windows.main), QStringLiteral("Tarvo ver. 2.20.00  [Tarv0001.trv]"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -44,6 +45,7 @@ struct Expectation {
     std::string pauses = "0";
     std::string crashes = "0";
     std::set<std::pair<int, int>> marks;
+    std::optional<std::string> lineCounts;  // as written: counts separated by blanks
     std::vector<std::string> options;
 };
 
@@ -70,6 +72,10 @@ Expectation ReadExpectation(const std::string& name) {
         else if (key == "crashes") e.crashes = rest;
         else if (key == "start") e.options.insert(e.options.end(), {"--start", rest});
         else if (key == "max-pauses") e.options.insert(e.options.end(), {"--max-pauses", rest});
+        else if (key == "line-counts") {
+            e.lineCounts = rest;
+            e.options.push_back("--line-counts");
+        }
         else if (key == "marks") {
             std::istringstream points(rest);
             std::string point;
@@ -93,7 +99,15 @@ std::string ExpectedJson(const Expectation& e) {
         for (int column = 0; column < 18; ++column) out << (e.marks.count({column, row}) ? '1' : '0');
         out << '"';
     }
-    out << "], \"pauses\": " << e.pauses << ", \"crashes\": " << e.crashes << "}\n";
+    out << "], \"pauses\": " << e.pauses << ", \"crashes\": " << e.crashes;
+    if (e.lineCounts) {
+        std::istringstream counts(*e.lineCounts);
+        out << ", \"line_counts\": [";
+        std::string n;
+        for (int i = 0; counts >> n; ++i) out << (i ? ", " : "") << n;
+        out << "]";
+    }
+    out << "}\n";
     return out.str();
 }
 
@@ -109,6 +123,49 @@ TEST_P(ProgramFileTest, ReachesItsExpectedEndState) {
     EXPECT_EQ(out.str(), ExpectedJson(e));
     EXPECT_EQ(err.str(), "");
     EXPECT_EQ(status, e.outcome == "finished" ? 0 : 1);
+}
+
+int JsonInt(const std::string& object, const std::string& key) {
+    const std::regex field("\"" + key + "\": (-?[0-9]+)");
+    std::smatch m;
+    return std::regex_search(object, m, field) ? std::stoi(m[1]) : -1;
+}
+
+// The trace and the line counts tell the same run: each line is traced as often as it is
+// counted, the program's line count is the length of the counts, and the last traced
+// position is where the run ended.
+TEST_P(ProgramFileTest, TraceAgreesWithLineCountsAndEndState) {
+    const Expectation e = ReadExpectation(GetParam());
+    std::vector<std::string> args = {"--json", "--trace", "--line-counts", "--language", kFolder + "example.lng"};
+    args.insert(args.end(), e.options.begin(), e.options.end());
+    args.push_back(kFolder + GetParam());
+    std::ostringstream out, err;
+    RunnerMain(args, TARVO_BIN_DIR "/", out, err);
+    std::vector<std::string> objects;
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) objects.push_back(line);
+    ASSERT_FALSE(objects.empty());
+    const std::string report = objects.back();
+    objects.pop_back();
+
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(report, m, std::regex("\"line_counts\": \\[([0-9, ]*)\\]"))) << report;
+    std::vector<int> counted;
+    std::istringstream numbers(std::regex_replace(m[1].str(), std::regex(","), " "));
+    for (int n; numbers >> n;) counted.push_back(n);
+    const std::string text = ReadBytes(kFolder + GetParam());
+    EXPECT_EQ(counted.size(), SplitProgramText(text).size());
+
+    std::vector<int> traced(counted.size(), 0);
+    for (const std::string& object : objects) {
+        const int line = JsonInt(object, "line");
+        ASSERT_TRUE(line >= 1 && line <= static_cast<int>(traced.size())) << object;
+        ++traced[static_cast<std::size_t>(line - 1)];
+    }
+    EXPECT_EQ(traced, counted);
+    if (objects.empty()) return;
+    for (const char* key : {"x", "y", "heading"})
+        EXPECT_EQ(JsonInt(objects.back(), key), JsonInt(report, key)) << key << " after the last command";
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramFileTest, ::testing::ValuesIn(ProgramNames()),

@@ -32,16 +32,19 @@ int RunReport(const std::vector<std::string>& args) {
 #ifdef TARVO_RUNNER_PICTURES
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-// A pupil's file name with a comma, quotes and markup.
+// A pupil's file name with a comma, quotes and markup. Each test has a scratch folder of its
+// own, since ctest runs them side by side.
 class ReportTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        std::system(("rm -rf " + Quoted(scratch) + " && mkdir -p " + Quoted(scratch)).c_str());
         std::ofstream(pupil, std::ios::binary) << Bytes(kTeacher + "line.trv");
-        std::system(("rm -rf " + Quoted(folder)).c_str());
     }
 
-    const std::string folder = ::testing::TempDir() + "tarvo-report";
-    const std::string pupil = ::testing::TempDir() + "<b>Ana & Bo \"7\", draft.trv";
+    const std::string scratch = ::testing::TempDir() + "tarvo-report-" +
+                                ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
+    const std::string folder = scratch + "report";
+    const std::string pupil = scratch + "<b>Ana & Bo \"7\", draft.trv";
 };
 
 TEST_F(ReportTest, ATableOfEveryProgramWithTheOnesThatDifferFirst) {
@@ -51,7 +54,7 @@ TEST_F(ReportTest, ATableOfEveryProgramWithTheOnesThatDifferFirst) {
     const std::string csv = Bytes(folder + "/results.csv");
     EXPECT_EQ(csv,
               "file,outcome,message,x,y,heading,pauses,matches,picture\r\n"
-              "\"" + ::testing::TempDir() + "<b>Ana & Bo \"\"7\"\", draft.trv\",finished,Program finished.,"
+              "\"" + scratch + "<b>Ana & Bo \"\"7\"\", draft.trv\",finished,Program finished.,"
               "2,0,East,2,no,pictures/2.png\r\n" +
               kTeacher + "back-and-forth.trv,finished,Program finished.,0,0,East,6,no,pictures/3.png\r\n" +
               kTeacher + "square-unrolled.trv,finished,Program finished.,0,0,East,8,yes,pictures/1.png\r\n");

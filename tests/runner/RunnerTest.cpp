@@ -109,6 +109,31 @@ TEST(RunnerTest, SummaryDrawsTheField) {
     EXPECT_NE(r.out.find("|##>...............|"), std::string::npos) << r.out;
 }
 
+// The readable forms of --trace and --line-counts, as a teacher reads them in a terminal.
+TEST(RunnerTest, TraceAndLineCountsInTheSummary) {
+    const std::string folder = ::testing::TempDir();
+    std::ofstream(folder + "traced.trv", std::ios::binary) << "[\r\nREPEAT 2\r\n  STEP \r\nEND REPEAT\r\n*\r\nROTATE\r\n*\r\n]\r\n";
+    const Invocation r =
+        RunTool({"--trace", "--line-counts", "--language", kPrograms + "example.lng", folder + "traced.trv"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.substr(0, r.out.find("program:")),
+              "line 2: REPEAT 2 -> 0,0 facing East\n"
+              "line 3: STEP -> 1,0 facing East\n"
+              "line 3: STEP -> 2,0 facing East\n"
+              "line 6: ROTATE -> 2,0 facing East (skipped)\n");
+    EXPECT_NE(r.out.find("line counts:\n"
+                         "   1            | [\n"
+                         "   2          1 | REPEAT 2\n"
+                         "   3          2 |   STEP \n"
+                         "   4            | END REPEAT\n"
+                         "   5            | *\n"
+                         "   6          1 | ROTATE\n"
+                         "   7            | *\n"
+                         "   8            | ]\n"),
+              std::string::npos)
+        << r.out;
+}
+
 TEST(RunnerTest, MessagesAreWrittenAsUtf8) {
     const std::string folder = ::testing::TempDir();
     std::ofstream(folder + "latin1.lng", std::ios::binary) << "[Data]\nMsg1=Termin\xe9 \"ok\"\n";

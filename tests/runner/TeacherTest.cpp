@@ -175,3 +175,45 @@ TEST(TeacherTest, PicturesForEachProgram) {
 
 }  // namespace
 }  // namespace tarvo
+
+namespace tarvo {
+namespace {
+
+std::string WriteTemp(const std::string& name, const std::string& bytes) {
+    const std::string path = ::testing::TempDir() + name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
+// The runner reads the program's bytes in the code page of its language: a message that quotes
+// the program shows what the pupil wrote, in UTF-8. The same byte is another letter in Latin-1.
+TEST(TeacherTest, ReportsShowTheProgramInTheLanguagesCodePage) {
+    const std::string romanian = TARVO_SOURCE_DIR "/resources/Language/Romana.lng";
+    const std::string english = TARVO_SOURCE_DIR "/resources/Language/English.lng";
+    const struct {
+        std::string language, program, shown;
+    } cases[] = {
+        {romanian, "[\r\nREPETA \xBA\xFE ORI\r\nSFIRSIT REPETA\r\n]\r\n", "\"message\": \"'\u0219\u021b' is not a valid integer value\""},
+        {english, "[\r\nREPEAT \xBA TIMES\r\nEND REPEAT\r\n]\r\n", "\"message\": \"'\u00ba' is not a valid integer value\""},
+    };
+    for (const auto& c : cases) {
+        const Invocation r = RunTool({"--json", "--language", c.language, WriteTemp("bytes.trv", c.program)});
+        EXPECT_TRUE(Has(r.out, c.shown)) << r.out << r.err;
+    }
+}
+
+TEST(TeacherTest, CheckLanguageReportsAnUnknownCodePage) {
+    std::ifstream shipped(TARVO_SOURCE_DIR "/resources/Language/English.lng", std::ios::binary);
+    std::stringstream text;
+    text << shipped.rdbuf();
+    std::string bytes = text.str();
+    const std::size_t at = bytes.find("Codepage=");
+    ASSERT_NE(at, std::string::npos) << "the shipped English file names its code page";
+    bytes.insert(at + 9, "X-");
+    const Invocation r = RunTool({"--check-language", WriteTemp("unknown-page.lng", bytes)});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(Has(r.out, "Encoding/Codepage 'X-ISO-8859-15' is no code page this program knows")) << r.out;
+}
+
+}  // namespace
+}  // namespace tarvo

@@ -2,6 +2,8 @@
 # of the test's own on the first free display (it names the display once it is ready, so tests
 # running at the same time never share one), exports DISPLAY, sets xvfb to its process id for
 # the caller's clean-up, and makes Qt use the screen even when the other tests run offscreen.
+# The user's folders (settings, recovery copies) are pointed into FOLDER, away from the real
+# home.
 # Returns 1 when the server does not come up within ten seconds.
 start_own_display() {
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$1/display" 2>"$1/xvfb.log" &
@@ -16,4 +18,7 @@ start_own_display() {
     export DISPLAY
     QT_QPA_PLATFORM=xcb
     export QT_QPA_PLATFORM
+    XDG_CONFIG_HOME=$1/config
+    XDG_DATA_HOME=$1/data
+    export XDG_CONFIG_HOME XDG_DATA_HOME
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <stdexcept>
@@ -66,12 +67,11 @@ TEST_F(Catalogue, OptionalTextsFallBackToEnglishWhereTheFileIsSilent) {
     EXPECT_EQ(ReadLanguageFile(Folder() + "empty.lng").Text("SaveChanges"), "Save changes to %s?");
     EXPECT_EQ(ReadLanguageFile(Folder() + "silent.lng").Text("SaveChanges"), "Save changes to %s?");
     EXPECT_EQ(ReadLanguageFile(Folder() + "missing.lng").Text("SaveChanges"), "Save changes to %s?");
-    // Every key of the table is missing from the silent file, all but one from the other.
-    std::vector<std::string> all, allButGiven;
-    for (const OptionalText& row : OptionalTexts()) {
-        all.push_back(row.key);
-        if (std::string(row.key) != "SaveChanges") allButGiven.push_back(row.key);
-    }
+    // Every optional key but the one given, in the table's order.
+    std::vector<std::string> all;
+    for (const OptionalText& row : OptionalTexts()) all.push_back(row.key);
+    std::vector<std::string> allButGiven = all;
+    allButGiven.erase(std::find(allButGiven.begin(), allButGiven.end(), "SaveChanges"));
     EXPECT_EQ(MissingOptionalKeys(Folder() + "silent.lng"), all);
     EXPECT_EQ(MissingOptionalKeys(Folder() + "given.lng"), allButGiven);
 }

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "core/language/Session.h"
 #include "core/language/Words.h"
 #include "core/localisation/IniFile.h"
 #include "core/localisation/Language.h"
+#include "core/localisation/Locale.h"
 #include "core/localisation/Settings.h"
 
 namespace tarvo {
@@ -15,12 +17,22 @@ namespace {
 // The Language folder as it is installed beside the programs.
 const std::string kAppFolder = std::string(TARVO_SOURCE_DIR) + "/resources/";
 
-TEST(ShippedLanguages, CatalogueListsFiveLanguagesAndStartsWithTheFirst) {
+// No language is fixed for everyone: a user's first start follows the locale their language
+// file declares.
+TEST(ShippedLanguages, CatalogueListsFiveLanguagesAndLeavesTheFirstChoiceToTheLocale) {
     const std::vector<std::string> names = ReadLanguageMenu(kAppFolder);
     EXPECT_EQ(names.size(), 5u);
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size()) << "names are distinct";
     for (const std::string& name : names) EXPECT_FALSE(name.empty());
-    EXPECT_EQ(Settings(kAppFolder, true, "").SavedLanguageText(), "0");
+    EXPECT_EQ(Settings(kAppFolder, true, "").SavedLanguageText(), std::nullopt);
+    const std::map<std::string, int> locales = {{"ro_RO.UTF-8", 0}, {"en_US.UTF-8", 1}, {"fr_FR.UTF-8", 2},
+                                                {"de_DE.UTF-8", 3}, {"es_ES.UTF-8", 4}};
+    for (const auto& [lang, n] : locales) {
+        const Environment environment = [&lang](const char* name) -> const char* {
+            return std::string(name) == "LANG" ? lang.c_str() : nullptr;
+        };
+        EXPECT_EQ(LanguageForLocale(kAppFolder, environment), n) << lang;
+    }
 }
 
 TEST(ShippedLanguages, EveryListedFileIsCompleteAndSound) {

@@ -1,0 +1,49 @@
+#pragma once
+#include <QPlainTextEdit>
+#include <QValidator>
+
+namespace tarvo {
+
+// The text control of the program editor. It keeps out what would break a program without
+// the pupil seeing why: Shift+Return is a plain Return (a soft break would be one line that
+// looks like two), the Tab key and pasted tabs give two blanks (the language reads a tab as
+// part of a word). Tabs that come with an opened file stay, drawn as a faint arrow.
+// Nor does it take a character that the applied code page cannot store, which the file would
+// otherwise hold as "?": typing one does nothing and a hint at the caret says why, pasting
+// one asks whether to paste the text without such characters.
+class ProgramTextEdit : public QPlainTextEdit {
+    Q_OBJECT
+
+public:
+    explicit ProgramTextEdit(QWidget* parent);
+
+    // The hint for a typed character and the question for a paste, each with "%s" where the
+    // character goes.
+    void UseMessages(const QString& typed, const QString& pasted);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void ShowRefused(const QString& character);
+    void PaintTabArrows();
+
+    QString typedMessage_;
+    QString pastedMessage_;
+};
+
+// Keeps an answer that goes into the program (a procedure's name) to what the applied code
+// page can store: the other form of a letter is taken, a character it cannot hold is refused.
+class StorableTextValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& position) const override;
+};
+
+// The message with the character, quoted, in place of its "%s".
+QString NamingCharacter(QString message, const QString& character);
+
+}  // namespace tarvo

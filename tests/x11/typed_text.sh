@@ -1,0 +1,83 @@
+#!/bin/sh
+# Keys a pupil types reach the program file as the editor shows them: the real program under a
+# virtual X server of its own (the first shipped language is Romanian, code page ISO-8859-16),
+# driven by xdotool:
+#
+#  1. into the editor: "[", Return, Tab, "PAS", Shift+Return, "// ș ş ț ж", Return, "]";
+#     Tab gives two blanks, Shift+Return a plain line break, s with a cedilla becomes s with a
+#     comma below, and the Cyrillic letter, which the code page cannot hold, is not taken;
+#  2. Ctrl+S, the file's name typed into the save dialog and Return;
+#  3. the file holds exactly those lines in ISO-8859-16, with CR LF.
+#
+#   typed_text.sh PATH/TO/tarvo      (its Language folder lies beside it)
+set -eu
+
+program=$1
+scratch=$(mktemp -d)
+pid=
+xvfb=
+cleanup() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    [ -f "$scratch/tarvo.log" ] && sed 's/^/  tarvo: /' "$scratch/tarvo.log" >&2
+    exit 1
+}
+
+. "$(dirname "$0")/own_display.sh"
+start_own_display "$scratch" || fail "the virtual X server did not start"
+
+folder=$scratch/program
+mkdir -p "$folder" "$scratch/config" "$scratch/data"
+cp "$program" "$folder/tarvo"
+cp -r "$(dirname "$program")/Language" "$folder/Language"
+(cd "$folder" && XDG_CONFIG_HOME=$scratch/config XDG_DATA_HOME=$scratch/data exec ./tarvo) >"$scratch/tarvo.log" 2>&1 &
+pid=$!
+
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tarvo ver\. 2\.20\.00' | head -n 1) ||
+    fail "no main window"
+# There is no window manager: a click into the editor gives it the keyboard. Keys go to the
+# focused window (keys sent to a named window arrive as synthetic events, which may be lost).
+xdotool mousemove --window "$window" 120 300 click 1
+sleep 0.3
+xdotool key ctrl+a BackSpace
+xdotool type --delay 40 '['
+xdotool key Return Tab
+xdotool type --delay 40 'PAS'
+xdotool key shift+Return
+xdotool type --delay 40 '// ș ş ț ж'
+xdotool key Return
+xdotool type --delay 40 ']'
+
+saved=$scratch/typed.trv
+tries=0
+until xdotool search --onlyvisible --name '^Save As$' >/dev/null 2>&1; do
+    tries=$((tries + 1))
+    [ "$tries" -le 5 ] || fail "the save dialog did not open"
+    xdotool mousemove --window "$window" 120 300 click 1
+    sleep 0.2
+    xdotool key ctrl+s
+    sleep 1
+done
+xdotool type --delay 20 "$scratch/typed"
+xdotool key Return
+tries=0
+until [ -s "$saved" ]; do
+    tries=$((tries + 1))
+    [ "$tries" -lt 100 ] || fail "no file was saved"
+    sleep 0.1
+done
+sleep 0.3
+
+printf '[\r\n  PAS\r\n// \272 \272 \376 \r\n]\r\n' >"$scratch/expected"
+cmp -s "$saved" "$scratch/expected" || {
+    echo "saved:" >&2; od -c "$saved" >&2
+    echo "expected:" >&2; od -c "$scratch/expected" >&2
+    fail "the file does not hold what was typed"
+}
+echo "PASS: Tab, Shift+Return and the Romanian letters reach the file as the editor shows them"
