@@ -7,13 +7,6 @@ namespace tarvo {
 
 namespace {
 
-// A word of the line to be written anew.
-struct Replacement {
-    std::size_t start;
-    std::size_t length;
-    const std::string* text;
-};
-
 class LineRewrite {
 public:
     LineRewrite(const std::string& line, const Vocabulary& from, const Vocabulary& to)
@@ -26,8 +19,8 @@ public:
     std::size_t WordCount() const { return words_.size(); }
     std::string Written(std::size_t i) const { return line_.substr(words_[i].start, words_[i].length); }
 
-    // The line with the keyword of this slot and the words that follow it in the new words.
-    std::string Rewrite(int slot) {
+    // The words of the line to write anew, when its first word has this slot.
+    std::vector<WordEdit> Edits(int slot) {
         if (slot >= SlotStep && slot <= SlotThen) Replace(0, to_.Keyword(slot));
         switch (slot) {
             case SlotRepeat:
@@ -48,20 +41,12 @@ public:
             }
             default: break;
         }
-        std::string out;
-        std::size_t at = 0;
-        for (const Replacement& r : replacements_) {
-            out.append(line_, at, r.start - at);
-            out += *r.text;
-            at = r.start + r.length;
-        }
-        out.append(line_, at, std::string::npos);
-        return out;
+        return std::move(edits_);
     }
 
 private:
     void Replace(std::size_t i, const std::string& text) {
-        if (i < words_.size()) replacements_.push_back({words_[i].start, words_[i].length, &text});
+        if (i < words_.size()) edits_.push_back({words_[i].start, words_[i].length, text});
     }
 
     // The condition in words 1 (and 2, when negated) as the interpreter matches it; returns
@@ -83,7 +68,7 @@ private:
     std::vector<PlacedWord> words_;
     const Vocabulary& from_;
     const Vocabulary& to_;
-    std::vector<Replacement> replacements_;
+    std::vector<WordEdit> edits_;
 };
 
 // A name that the new language reads as one of its keywords, where the old one read it as a
@@ -91,6 +76,18 @@ private:
 bool BecomesKeyword(const std::string& name, const Vocabulary& from, const Vocabulary& to) {
     const int slot = to.ClassifySlot(name);
     return slot >= SlotStep && slot <= SlotThen && slot != from.ClassifySlot(name);
+}
+
+std::string Edited(const std::string& line, const std::vector<WordEdit>& edits) {
+    std::string out;
+    std::size_t at = 0;
+    for (const WordEdit& edit : edits) {
+        out.append(line, at, edit.start - at);
+        out += edit.text;
+        at = edit.start + edit.length;
+    }
+    out.append(line, at, std::string::npos);
+    return out;
 }
 
 }  // namespace
@@ -105,6 +102,7 @@ Translation TranslateProgram(const std::vector<std::string>& lines, const Vocabu
     }
     std::vector<std::string> rewritten;
     rewritten.reserve(lines.size());
+    t.edits.resize(lines.size());
     bool inComment = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         LineRewrite line(lines[i], from, to);
@@ -117,11 +115,13 @@ Translation TranslateProgram(const std::vector<std::string>& lines, const Vocabu
         if ((slot == SlotProcedure || slot == SlotExecute) && line.WordCount() > 1 &&
             BecomesKeyword(line.Word(1), from, to)) {
             t.result = Translation::Result::NameClash;
+            t.edits.clear();
             t.clashLine = static_cast<int>(i);
             t.clashName = line.Written(1);
             return t;
         }
-        rewritten.push_back(line.Rewrite(slot));
+        t.edits[i] = line.Edits(slot);
+        rewritten.push_back(Edited(lines[i], t.edits[i]));
     }
     t.lines = std::move(rewritten);
     return t;

@@ -6,6 +6,13 @@
 
 namespace tarvo {
 
+// A word written anew: where it stands in its line, and the new language's word.
+struct WordEdit {
+    std::size_t start;
+    std::size_t length;
+    std::string text;
+};
+
 // A program brought from one language's words to another's.
 struct Translation {
     enum class Result {
@@ -15,6 +22,9 @@ struct Translation {
     };
     Result result = Result::Rewritten;
     std::vector<std::string> lines;
+    // Rewritten: for each line, its words written anew, from left to right. Whoever shows the
+    // program in characters (each language's code page its own) edits just these words.
+    std::vector<std::vector<WordEdit>> edits;
     // NameClash: the first line naming such a procedure, and the name as that line writes it.
     int clashLine = -1;
     std::string clashName;

@@ -123,17 +123,24 @@ bool ProgramEditor::CanBeStored() {
     return false;
 }
 
-Translation ProgramEditor::RewriteInLanguage(const Vocabulary& from, const Vocabulary& to) {
-    const std::vector<std::string> lines = EditorLines(*text_);
+// Only the rewritten words are touched, each from the right so that the places of those
+// before it hold: the rest of every line keeps its very characters, also those that the new
+// language's code page cannot hold (one byte is one character, so places agree).
+Translation ProgramEditor::RewriteInLanguage(const std::vector<std::string>& lines, const Vocabulary& from,
+                                             const Vocabulary& to) {
     Translation translation = TranslateProgram(lines, from, to);
     if (translation.result != Translation::Result::Rewritten || translation.lines == lines) return translation;
     OneUndoStep step(*text_);
     QTextDocument& document = *text_->document();
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (translation.lines[i] == lines[i]) continue;
-        QTextCursor line(document.findBlockByNumber(static_cast<int>(i)));
-        line.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-        line.insertText(FromBytes(translation.lines[i]));
+        const int start = document.findBlockByNumber(static_cast<int>(i)).position();
+        const std::vector<WordEdit>& edits = translation.edits[i];
+        for (auto edit = edits.rbegin(); edit != edits.rend(); ++edit) {
+            QTextCursor word(&document);
+            word.setPosition(start + static_cast<int>(edit->start));
+            word.setPosition(start + static_cast<int>(edit->start + edit->length), QTextCursor::KeepAnchor);
+            word.insertText(FromBytes(edit->text));
+        }
     }
     return translation;
 }

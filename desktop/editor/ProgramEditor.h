@@ -65,9 +65,11 @@ public:
     // Whether the applied code page can store every character of the program (a change of
     // language can leave some it cannot); if not, the pupil is told which and false returned.
     bool CanBeStored();
-    // Writes the program in the new language's words, changing only the lines that change,
-    // as one undo step; a program that cannot be rewritten stays as it is (see Translation).
-    Translation RewriteInLanguage(const Vocabulary& from, const Vocabulary& to);
+    // Writes the program in the new language's words, changing only those words, as one undo
+    // step; a program that cannot be rewritten stays as it is (see Translation). The lines are
+    // the editor's as the old language's code page wrote them, read before the new language
+    // was applied; the new words are shown in the applied one's.
+    Translation RewriteInLanguage(const std::vector<std::string>& lines, const Vocabulary& from, const Vocabulary& to);
 
     // Follows a run from its start: the failing mark goes, and each command's line is marked
     // while the run is paced (the speed can change during the run) or halted.

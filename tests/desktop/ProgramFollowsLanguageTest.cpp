@@ -3,7 +3,9 @@
 #include <QPlainTextEdit>
 #include <QTextDocument>
 
+#include "core/localisation/CodePage.h"
 #include "core/localisation/OptionalTexts.h"
+#include "desktop/common/Text.h"
 #include "tests/core/RowName.h"
 #include "tests/desktop/GuiFixture.h"
 
@@ -104,6 +106,15 @@ TEST_F(ProgramFollowsLanguage, TheRewriteIsOneUndoStepAndTheProgramRunsInTheNewW
     // Back in the first language the program reads as it was written.
     LanguageItems(*form)[0]->trigger();
     EXPECT_EQ(Editor()->toPlainText(), english.join(QLatin1Char('\n')));
+}
+
+// The new language's code page cannot hold "Ñ" (ISO-8859-16 has "Ń" at its byte): the words
+// around the rewritten ones keep their characters all the same.
+TEST_F(ProgramFollowsLanguage, OnlyTheRewrittenWordsPassThroughTheNewCodePage) {
+    Type({"[", "REPEAT 2 TIMES  Ñandú", "STEP", "END REPEAT", "]"});
+    ChooseFrench(QByteArray(kClashText) + "[Encoding]\r\nCodepage=ISO-8859-16\r\n");
+    ASSERT_STREQ(TextCodePage().Name(), "ISO-8859-16");
+    EXPECT_EQ(Editor()->toPlainText(), QStringLiteral("[\nREPETE 2 FOIS  Ñandú\nPAS\nFIN REPETE\n]"));
 }
 
 TEST_F(ProgramFollowsLanguage, WithoutTheLanguagesTextTheClashIsToldInEnglish) {

@@ -16,6 +16,7 @@ namespace {
 const std::string kTeacher = TARVO_SOURCE_DIR "/tests/runner/teacher/";
 const std::string kExample = TARVO_SOURCE_DIR "/tests/runner/programs/example.lng";
 
+#ifdef TARVO_RUNNER_PICTURES
 std::string Bytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -29,7 +30,6 @@ int RunReport(const std::vector<std::string>& args) {
     return WEXITSTATUS(std::system((command + " >/dev/null 2>&1").c_str()));
 }
 
-#ifdef TARVO_RUNNER_PICTURES
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // A pupil's file name with a comma, quotes and markup. Each test has a scratch folder of its

@@ -115,6 +115,23 @@ TEST(TranslateTest, AProgramTheOldLanguageRejectsIsLeftAsItIs) {
     EXPECT_NE(r.err.find("left as it is"), std::string::npos) << r.err;
 }
 
+// The program comes out as the window would save it after the change of language: in the new
+// language's code page, and not at all when that cannot hold one of its characters.
+TEST(TranslateTest, TheProgramComesOutInTheNewLanguagesCodePage) {
+    // Romanian writes in ISO-8859-16, the others in ISO-8859-15: both hold "\xe2" (a circumflex),
+    // only Romanian holds "\xba" (s with a comma below).
+    const Invocation kept = Translate("Romana", "English", Scratch("kept.trv", "[\r\n// c\xe2ine\r\nPAS\r\n]\r\n"));
+    EXPECT_EQ(kept.status, 0) << kept.err;
+    EXPECT_EQ(kept.out, "[\r\n// c\xe2ine\r\nSTEP\r\n]\r\n");
+
+    const std::string program = "[\r\n// \xbarpe\r\nPAS\r\n]\r\n";
+    const Invocation refused = Translate("Romana", "English", Scratch("refused.trv", program));
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.out, program);
+    EXPECT_NE(refused.err.find("line 2 holds \xc8\x99, which the code page of English cannot hold"), std::string::npos)
+        << refused.err;
+}
+
 TEST(TranslateTest, TakesOneReadableProgramAndLanguage) {
     const std::string program = kTeacher + "line.trv";
     EXPECT_EQ(RunTool({"--translate-to", kLanguages + "English.lng", program, program}).status, 2);
