@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/localisation/CodePage.h"
 #include "runner/Report.h"
 
 namespace tarvo {
@@ -62,9 +63,9 @@ std::string NameAsUtf8(const std::string& bytes) {
     while (i < bytes.size()) {
         const auto c = static_cast<unsigned char>(bytes[i]);
         const std::size_t length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        if (length == 0 || i + length > bytes.size()) return Latin1ToUtf8(bytes);
+        if (length == 0 || i + length > bytes.size()) return Latin1().ToUtf8(bytes);
         for (std::size_t k = 1; k < length; ++k)
-            if ((static_cast<unsigned char>(bytes[i + k]) >> 6) != 2) return Latin1ToUtf8(bytes);
+            if ((static_cast<unsigned char>(bytes[i + k]) >> 6) != 2) return Latin1().ToUtf8(bytes);
         i += length;
     }
     return bytes;
@@ -93,7 +94,7 @@ std::string ClassReportHtml(const std::vector<ClassReportRow>& rows, const Class
         const std::string file = NameAsUtf8(row.file);
         page += Good(row) ? "<tr>" : "<tr class=\"differs\">";
         page += "<td class=\"file\">" + Escaped(file) + "</td><td>" + Escaped(row.outcome) + "</td><td>" +
-                Escaped(Latin1ToUtf8(row.message)) + "</td><td>" + EndPlace(row) + "</td><td>" +
+                Escaped(row.message) + "</td><td>" + EndPlace(row) + "</td><td>" +
                 std::to_string(row.pauses) + "</td>";
         if (compared) page += "<td>" + Matches(row) + "</td>";
         page += "<td>" + Thumbnail(row.picture, "drawing of " + file) + "</td>";
@@ -106,7 +107,7 @@ std::string ClassReportHtml(const std::vector<ClassReportRow>& rows, const Class
 std::string ClassReportCsv(const std::vector<ClassReportRow>& rows) {
     std::string csv = "file,outcome,message,x,y,heading,pauses,matches,picture\r\n";
     for (const ClassReportRow& row : rows)
-        csv += CsvField(NameAsUtf8(row.file)) + "," + CsvField(row.outcome) + "," + CsvField(Latin1ToUtf8(row.message)) +
+        csv += CsvField(NameAsUtf8(row.file)) + "," + CsvField(row.outcome) + "," + CsvField(row.message) +
                "," + std::to_string(row.x) + "," + std::to_string(row.y) + "," + kHeadingNames[row.heading & 3] + "," +
                std::to_string(row.pauses) + "," + Matches(row) + "," + CsvField(row.picture) + "\r\n";
     return csv;

@@ -86,7 +86,7 @@ void WriteSummary(std::ostream& out, const RunReport& r) {
             char number[24];
             std::snprintf(number, sizeof number, "%4zu", i + 1);
             out << number << " " << std::string(10 - std::min<std::size_t>(10, std::string(count).size()), ' ') << count
-                << " | " << Latin1ToUtf8((*r.lines)[i]) << "\n";
+                << " | " << r.codePage->ToUtf8((*r.lines)[i]) << "\n";
         }
     }
     const std::string border = "+" + std::string(FieldColumns, '-') + "+\n";
@@ -106,14 +106,14 @@ void WriteTraceEntry(std::ostream& out, const TraceEntry& e, bool json, const st
     const Walker& w = e.walker;
     if (json) {
         out << "{";
-        if (file) out << "\"file\": " << JsonString(*file) << ", ";
-        out << "\"line\": " << e.line << ", \"command\": \"" << e.command << "\", \"text\": " << JsonString(e.text)
+        if (file) out << "\"file\": " << JsonString(Latin1().ToUtf8(*file)) << ", ";
+        out << "\"line\": " << e.line << ", \"command\": \"" << e.command << "\", \"text\": " << JsonString(e.codePage.ToUtf8(e.text))
             << ", \"x\": " << int(w.X) << ", \"y\": " << int(w.Y) << ", \"heading\": " << int(w.Heading);
         if (e.skipped) out << ", \"skipped\": true";
         out << "}\n";
         return;
     }
-    std::string text = Latin1ToUtf8(e.text);
+    std::string text = e.codePage.ToUtf8(e.text);
     text.erase(0, text.find_first_not_of(' '));
     text.erase(text.find_last_not_of(' ') + 1);
     out << "line " << e.line << ": " << text << " -> " << int(w.X) << "," << int(w.Y) << " facing "

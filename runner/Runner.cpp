@@ -71,14 +71,16 @@ public:
     void Idle() override { CheckTime(); }
     void CommandCarriedOut(const CarriedCommand& c) override {
         if (!trace_) return;
-        WriteTraceEntry(*trace_, {c.editorLine + 1, CommandName(c.slot), c.text, c.skipped, session_.field.GetWalker()},
+        WriteTraceEntry(*trace_,
+                        {c.editorLine + 1, CommandName(c.slot), c.text, c.skipped, session_.field.GetWalker(), *codePage_},
                         json_, traceFile_);
     }
 
     // Writes each carried-out command to out as it happens, labelled with file when not null.
-    void TraceTo(std::ostream& out, const std::string* file) {
+    void TraceTo(std::ostream& out, const std::string* file, const CodePage& codePage) {
         trace_ = &out;
         traceFile_ = file;
+        codePage_ = &codePage;
     }
 
     unsigned long Pauses() const { return pauses_; }
@@ -94,6 +96,7 @@ private:
     bool json_;
     std::ostream* trace_ = nullptr;
     const std::string* traceFile_ = nullptr;
+    const CodePage* codePage_ = &Latin1();
     unsigned long pauses_ = 0;
     std::optional<std::chrono::steady_clock::time_point> deadline_;
 };
@@ -200,7 +203,7 @@ private:
             picture->View().PlaceSprite(o_.startX, o_.startY, o_.startHeading);
         }
         RunnerHost host(session, program.lines, o_);
-        if (reported && o_.trace) host.TraceTo(out_, labelled ? &program.path : nullptr);
+        if (reported && o_.trace) host.TraceTo(out_, labelled ? &program.path : nullptr, *texts_.codePage);
         const RunResult result = Execute(session, host, program.lines);
         const EndState state{session.field.Trail, session.field.GetWalker()};
         if (reported) {
@@ -210,6 +213,7 @@ private:
             if (o_.lineCounts) {
                 report.lineCounts = &result.lineCounts;
                 report.lines = &program.lines;
+                report.codePage = texts_.codePage;
             }
             if (o_.json) WriteJson(out_, report, labelled);
             else WriteSummary(out_, report);
@@ -318,7 +322,8 @@ int TranslateProgramFile(const RunnerOptions& o, const std::string& appFolder, s
             break;
         case Translation::Result::NameClash:
             err << "tarvo-run: " << path << " line " << t.clashLine + 1 << ": the procedure name "
-                << Latin1ToUtf8(t.clashName) << " is a keyword of " << Latin1ToUtf8(to.Name) << ": left as it is\n";
+                << from.codePage->ToUtf8(t.clashName) << " is a keyword of " << to.codePage->ToUtf8(to.Name)
+                << ": left as it is\n";
             break;
     }
     return 1;

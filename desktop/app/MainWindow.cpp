@@ -381,12 +381,13 @@ void MainWindow::ChooseLanguage(int n) {
         return ShowError(this, QStringLiteral("Cannot open file ") + PathText(file.path));
     }
     const Vocabulary previous = session_.vocabulary;
+    const CodePage& writtenIn = TextCodePage();
     session_.CurrentLanguage = static_cast<std::uint16_t>(n);
     ApplyLanguage(session_.CurrentLanguage);
-    const Translation t = editor_->RewriteInLanguage(previous, session_.vocabulary);
+    const Translation t = editor_->RewriteInLanguage(previous, session_.vocabulary, writtenIn);
     if (t.result != Translation::Result::NameClash) return;
     const std::string text = texts_.Text("NameIsKeyword");
-    ShowMessage(this, FromBytes(text).replace(QStringLiteral("%s"), FromBytes(t.clashName)));
+    ShowMessage(this, FromBytes(text).replace(QStringLiteral("%s"), FromBytes(t.clashName, writtenIn)));
 }
 
 }  // namespace tarvo

@@ -6,6 +6,7 @@
 #include <QShortcut>
 #include <QTextBlock>
 
+#include "core/localisation/CodePage.h"
 #include "core/localisation/Language.h"
 #include "desktop/common/MessageBoxes.h"
 #include "desktop/common/Text.h"
@@ -123,17 +124,29 @@ bool ProgramEditor::CanBeStored() {
     return false;
 }
 
-Translation ProgramEditor::RewriteInLanguage(const Vocabulary& from, const Vocabulary& to) {
-    const std::vector<std::string> lines = EditorLines(*text_);
+Translation ProgramEditor::RewriteInLanguage(const Vocabulary& from, const Vocabulary& to, const CodePage& writtenIn) {
+    QTextDocument& document = *text_->document();
+    std::vector<std::string> lines;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        lines.push_back(ToBytes(block.text(), writtenIn));
     Translation translation = TranslateProgram(lines, from, to);
     if (translation.result != Translation::Result::Rewritten || translation.lines == lines) return translation;
+    // A line that holds a character its code page cannot store (left by an earlier change of
+    // language) would come back with "?" in its place: then the program stays as it is.
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const QString shown = document.findBlockByNumber(static_cast<int>(i)).text();
+        if (translation.lines[i] == lines[i] || FromBytes(lines[i], writtenIn) == shown) continue;
+        Translation unchanged;
+        unchanged.result = Translation::Result::Rejected;
+        unchanged.lines = lines;
+        return unchanged;
+    }
     OneUndoStep step(*text_);
-    QTextDocument& document = *text_->document();
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (translation.lines[i] == lines[i]) continue;
         QTextCursor line(document.findBlockByNumber(static_cast<int>(i)));
         line.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-        line.insertText(FromBytes(translation.lines[i]));
+        line.insertText(FromBytes(translation.lines[i], writtenIn));
     }
     return translation;
 }

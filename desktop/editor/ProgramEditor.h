@@ -18,6 +18,7 @@ class DesktopHost;
 class LineMarks;
 class ProgramHighlighter;
 class ProgramTextEdit;
+class CodePage;
 struct LanguageTexts;
 
 // The program editor, the only store of the program text. It shows the text in navy Courier,
@@ -67,7 +68,9 @@ public:
     bool CanBeStored();
     // Writes the program in the new language's words, changing only the lines that change,
     // as one undo step; a program that cannot be rewritten stays as it is (see Translation).
-    Translation RewriteInLanguage(const Vocabulary& from, const Vocabulary& to);
+    // The lines are read as bytes of the code page they were written in (only the keywords,
+    // plain ASCII in every code page, change), and the clash name is in that code page too.
+    Translation RewriteInLanguage(const Vocabulary& from, const Vocabulary& to, const CodePage& writtenIn);
 
     // Follows a run from its start: the failing mark goes, and each command's line is marked
     // while the run is paced (the speed can change during the run).

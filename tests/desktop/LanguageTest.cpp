@@ -50,10 +50,11 @@ TEST_F(MainWindowTest, ChoosingALanguageSwitchesTextsAndVocabularyAtOnce) {
     Type({"[", "STEP", "]"});
     LanguageItems(*form)[1]->trigger();
     EXPECT_EQ(session.CurrentLanguage, 1);
-    // The title holds no file name until the window is next activated.
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("Tarvo RO ver. 2.20.00"));
+    // The program was rewritten in the new words, a change not yet saved, which the title
+    // shows at once with the file name.
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Tarvo RO ver. 2.20.00  [*Tarv0001.trv]"));
     Activate(*form);
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("Tarvo RO ver. 2.20.00  [Tarv0001.trv]"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Tarvo RO ver. 2.20.00  [*Tarv0001.trv]"));
 
     const Text texts[] = {
         {"File1", QString::fromLatin1("&Fi\xfeier")}, {"Pas1", "&Pas"}, {"SpeedButton1", "&Pas"},
