@@ -9,7 +9,7 @@ namespace tarvo {
 struct ClassReportRow {
     std::string file;     // the path as given: the system's bytes
     std::string outcome;  // finished, crashed, ...
-    std::string message;  // UTF-8: the language's text, converted from its code page
+    std::string message;  // UTF-8, as the run's report gives it
     int x = 0, y = 0, heading = 0;
     unsigned long pauses = 0;
     std::optional<bool> matches;  // none without a reference

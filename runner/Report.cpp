@@ -107,13 +107,13 @@ void WriteTraceEntry(std::ostream& out, const TraceEntry& e, bool json, const st
     if (json) {
         out << "{";
         if (file) out << "\"file\": " << JsonString(Latin1().ToUtf8(*file)) << ", ";
-        out << "\"line\": " << e.line << ", \"command\": \"" << e.command << "\", \"text\": " << JsonString(e.text)
+        out << "\"line\": " << e.line << ", \"command\": \"" << e.command << "\", \"text\": " << JsonString(e.codePage.ToUtf8(e.text))
             << ", \"x\": " << int(w.X) << ", \"y\": " << int(w.Y) << ", \"heading\": " << int(w.Heading);
         if (e.skipped) out << ", \"skipped\": true";
         out << "}\n";
         return;
     }
-    std::string text = e.text;
+    std::string text = e.codePage.ToUtf8(e.text);
     text.erase(0, text.find_first_not_of(' '));
     text.erase(text.find_last_not_of(' ') + 1);
     out << "line " << e.line << ": " << text << " -> " << int(w.X) << "," << int(w.Y) << " facing "

@@ -29,7 +29,7 @@ struct RunReport {
     // beside the program's lines for the readable account.
     const std::vector<std::uint64_t>* lineCounts = nullptr;
     const std::vector<std::string>* lines = nullptr;
-    const CodePage* codePage = &Latin1();  // the program's lines are read in it
+    const CodePage* codePage = &Latin1();  // the code page of the lines
 };
 
 // One carried-out command of a traced run: its line (counted from 1), what it is, its text,
@@ -37,9 +37,10 @@ struct RunReport {
 struct TraceEntry {
     int line;
     const char* command;
-    const std::string& text;  // UTF-8
+    const std::string& text;  // in the code page of the program's language
     bool skipped;
     Walker walker;
+    const CodePage& codePage;
 };
 
 // One JSON object on one line; withFile adds the program's file name.

@@ -72,17 +72,15 @@ public:
     void CommandCarriedOut(const CarriedCommand& c) override {
         if (!trace_) return;
         WriteTraceEntry(*trace_,
-                        {c.editorLine + 1, CommandName(c.slot), tracePage_->ToUtf8(c.text), c.skipped,
-                         session_.field.GetWalker()},
+                        {c.editorLine + 1, CommandName(c.slot), c.text, c.skipped, session_.field.GetWalker(), *codePage_},
                         json_, traceFile_);
     }
 
-    // Writes each carried-out command to out as it happens, labelled with file when not null;
-    // the program's text is read in the language's code page.
-    void TraceTo(std::ostream& out, const std::string* file, const CodePage& page) {
+    // Writes each carried-out command to out as it happens, labelled with file when not null.
+    void TraceTo(std::ostream& out, const std::string* file, const CodePage& codePage) {
         trace_ = &out;
         traceFile_ = file;
-        tracePage_ = &page;
+        codePage_ = &codePage;
     }
 
     unsigned long Pauses() const { return pauses_; }
@@ -97,8 +95,8 @@ private:
     unsigned long maxPauses_;
     bool json_;
     std::ostream* trace_ = nullptr;
-    const CodePage* tracePage_ = &Latin1();
     const std::string* traceFile_ = nullptr;
+    const CodePage* codePage_ = &Latin1();
     unsigned long pauses_ = 0;
     std::optional<std::chrono::steady_clock::time_point> deadline_;
 };
@@ -370,7 +368,8 @@ int TranslateProgramFile(const RunnerOptions& o, const std::string& appFolder, s
             break;
         case Translation::Result::NameClash:
             err << "tarvo-run: " << path << " line " << t.clashLine + 1 << ": the procedure name "
-                << from.codePage->ToUtf8(t.clashName) << " is a keyword of " << to.codePage->ToUtf8(to.Name) << ": left as it is\n";
+                << from.codePage->ToUtf8(t.clashName) << " is a keyword of " << to.codePage->ToUtf8(to.Name)
+                << ": left as it is\n";
             break;
     }
     return 1;

@@ -436,13 +436,14 @@ void MainWindow::ChooseLanguage(int n) {
         return ShowError(this, QStringLiteral("Cannot open file ") + PathText(file.path));
     }
     const Vocabulary previous = session_.vocabulary;
+    const CodePage& writtenIn = TextCodePage();
     const std::vector<std::string> lines = EditorLines(editor_->Text());  // in the old code page
     session_.CurrentLanguage = static_cast<std::uint16_t>(n);
     ApplyLanguage(session_.CurrentLanguage);
     const Translation t = editor_->RewriteInLanguage(lines, previous, session_.vocabulary);
     if (t.result != Translation::Result::NameClash) return;
     const std::string text = texts_.Text("NameIsKeyword");
-    ShowMessage(this, FromBytes(text).replace(QStringLiteral("%s"), FromBytes(t.clashName)));
+    ShowMessage(this, FromBytes(text).replace(QStringLiteral("%s"), FromBytes(t.clashName, writtenIn)));
 }
 
 }  // namespace tarvo

@@ -37,13 +37,15 @@ QString FromBytes(const std::string& bytes) { return FromBytes(bytes, *appliedCo
 
 QString FromBytes(const char* bytes) { return FromBytes(std::string(bytes)); }
 
-std::string ToBytes(const QString& text) {
+std::string ToBytes(const QString& text, const CodePage& page) {
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(text.size()));
     // One byte per QChar, so that a column of the line is a column of its bytes.
-    for (const QChar c : text) bytes += static_cast<char>(appliedCodePage->Byte(c.unicode()).value_or('?'));
+    for (const QChar c : text) bytes += static_cast<char>(page.Byte(c.unicode()).value_or('?'));
     return bytes;
 }
+
+std::string ToBytes(const QString& text) { return ToBytes(text, *appliedCodePage); }
 
 QString StorableText(const QString& text) {
     QString out;

@@ -21,6 +21,7 @@ QString FromBytes(const std::string& bytes, const CodePage& page);
 // A character the code page cannot hold gives "?". The editor holds none (see StorableText)
 // and a program that gained one through a change of language is not saved (FirstUnstorable).
 std::string ToBytes(const QString& text);
+std::string ToBytes(const QString& text, const CodePage& page);
 
 // The text as the code page can hold it: a letter that the code page has only in its other
 // form (s, t with comma below or cedilla) in that form. A character it cannot hold at all stays.

@@ -6,6 +6,7 @@
 #include <QShortcut>
 #include <QTextBlock>
 
+#include "core/localisation/CodePage.h"
 #include "core/localisation/Language.h"
 #include "desktop/common/MessageBoxes.h"
 #include "desktop/common/Text.h"

@@ -18,6 +18,7 @@ class DesktopHost;
 class LineMarks;
 class ProgramHighlighter;
 class ProgramTextEdit;
+class CodePage;
 struct LanguageTexts;
 
 // The program editor, the only store of the program text. It shows the text in navy Courier,

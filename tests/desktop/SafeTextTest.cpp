@@ -170,5 +170,20 @@ TEST_F(SafeTextTest, ALanguagesCodePageCarriesItsLettersIntoTextsFilesAndRuns) {
     EXPECT_EQ(LanguageItems(window)[1]->text(), QString::fromUtf8("Rom\u00e2n\u0103"));
 }
 
+// The program follows a change of language in the words only: a letter of the old code page
+// that the new one cannot store stays what it was, never a "?".
+TEST_F(SafeTextTest, AProgramRewrittenForAnotherLanguageKeepsItsLetters) {
+    QByteArray words = Bytes(appFolder + QStringLiteral("Language/English.lng"));
+    words.replace("FProcedure=PROCEDURE", "FProcedure=PROCEDURA").replace("SFProcedure=PROCEDURE", "SFProcedure=PROCEDURA");
+    words.replace("FExecute=EXECUTE", "FExecute=EXECUTA");
+    WriteLanguageFile(appFolder, QStringLiteral("Romana.lng"), "[Encoding]\r\nCodepage=ISO-8859-16\r\n" + words);
+    form->ApplyLanguage(1);
+    Type({QString::fromUtf8("PROCEDURA Mi\u0219care"), "STEP", "END PROCEDURA", "[", QString::fromUtf8("EXECUTA Mi\u0219care"), "]"});
+    MenuItem(*form, "SelectLanguage1");
+    LanguageItems(*form)[0]->trigger();
+    EXPECT_EQ(Lines(), (QStringList{QString::fromUtf8("PROCEDURE Mi\u0219care"), "STEP", "END PROCEDURE", "[",
+                                    QString::fromUtf8("EXECUTE Mi\u0219care"), "]"}));
+}
+
 }  // namespace
 }  // namespace tarvo::testing
