@@ -113,6 +113,7 @@ const OptionalRow kOptionalRows[] = {
     {"OneStep", Win::Main, "ToolButton8", Put::Hint},
     {"PauseRun", Win::Main, "PauzaContinuare1", Put::Caption},
     {"OneStep", Win::Main, "PasCuPas1", Put::Caption},
+    {"LineCounts", Win::Main, "ContorLinii1", Put::Caption},
 };
 
 struct WindowSlot {
