@@ -67,6 +67,7 @@ const MainWindow::MenuRows::Row MainWindow::MenuRows::rows[] = {
     // After the designed items, so that they keep their places (and their keys) in the menu.
     {Kind::Item, "PauzaContinuare1", "Optiuni1", "Pauza / Continuare", "F6", -1, &MainWindow::PauseOrContinue, nullptr},
     {Kind::Item, "PasCuPas1", "Optiuni1", "Pas cu pas", "F7", -1, &MainWindow::OneStep, nullptr},
+    {Kind::Item, "ContorLinii1", "Optiuni1", "Contor de linii", nullptr, -1, nullptr, &MainWindow::lineCountsItem_},
     {Kind::Submenu, "Ajutor1", nullptr, "&Ajutor", nullptr, -1, nullptr, nullptr},
     {Kind::Item, "Ajutor2", "Ajutor1", "Ajutor", "F1", 4, &MainWindow::ShowHelp, nullptr},
     {Kind::Separator, "N3", "Ajutor1", nullptr, nullptr, -1, nullptr, nullptr},

@@ -140,6 +140,7 @@ MainWindow::MainWindow(Session& session, const ProgramFolder& folder, QWidget* p
     pictures_ = std::make_unique<PictureFile>(*this, *fieldView_);
 
     BuildLanguageMenu();
+    SetUpLineCounts();
     titleText_ = windowTitle().left(MaxTitleLength);
     MakeNewProgram();
     WatchChanges();
@@ -333,6 +334,29 @@ void MainWindow::OneStep() {
     if (runsGoing_ == 0) return RunFrom(RunStart::Paused);
     session_.run.Paused ? StepOnce(session_) : Pause(session_);
     ShowPaused();
+}
+
+namespace {
+const char* const LineCountsSection = "Options";
+const char* const LineCountsKey = "LineCounts";
+}  // namespace
+
+void MainWindow::SetUpLineCounts() {
+    lineCountsItem_->setCheckable(true);
+    const bool shown = settings_.Read(LineCountsSection, LineCountsKey).value_or("0") == "1";
+    lineCountsItem_->setChecked(shown);
+    editor_->ShowLineCountGutter(shown);
+    connect(lineCountsItem_, &QAction::toggled, this, &MainWindow::ShowLineCounts);
+}
+
+// Remembered at once: a choice of the view is no reason to ask at the close.
+void MainWindow::ShowLineCounts(bool shown) {
+    editor_->ShowLineCountGutter(shown);
+    try {
+        settings_.Write(LineCountsSection, LineCountsKey, shown ? "1" : "0");
+    } catch (const IniWriteError& error) {
+        ShowFailure(this, error);
+    }
 }
 
 void MainWindow::ShowPaused() { pauseButton_->setChecked(runsGoing_ > 0 && session_.run.Paused); }

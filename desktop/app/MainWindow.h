@@ -99,6 +99,10 @@ private:
     // before its first command when none is going.
     void OneStep();
     void ShowPaused();
+    // The strip of line counts beside the editor, off at first, remembered from one start to
+    // the next.
+    void SetUpLineCounts();
+    void ShowLineCounts(bool shown);
     void SwitchToManual();
     void SwitchToAutomatic();
     void SetMode(bool manual);
@@ -154,6 +158,7 @@ private:
     QToolButton* manualButton_ = nullptr;
     QToolButton* automaticButton_ = nullptr;
     QToolButton* pauseButton_ = nullptr;  // shown pressed while the run is halted
+    QAction* lineCountsItem_ = nullptr;
     int runsGoing_ = 0;  // an Execute given during a run runs inside it
     QAction* commandsItem_ = nullptr;  // the Commands menu, out of use in manual mode
     QAction* languageItem_ = nullptr;

@@ -11,6 +11,7 @@
 #include "desktop/common/MessageBoxes.h"
 #include "desktop/common/Text.h"
 #include "desktop/common/WindowStyle.h"
+#include "desktop/editor/LineCountGutter.h"
 #include "desktop/editor/LineMarks.h"
 #include "desktop/editor/ProgramHighlighter.h"
 #include "desktop/editor/ProgramTextEdit.h"
@@ -47,6 +48,7 @@ ProgramEditor::ProgramEditor(QWidget& panel, const Vocabulary& vocabulary) : tex
     SetColours(text_, {QPalette::Text}, QColor(0, 0, 128));  // navy
     marks_ = new LineMarks(*text_);
     highlighter_ = new ProgramHighlighter(text_->document(), vocabulary);
+    gutter_ = new LineCountGutter(*text_);
     // Ctrl+Y redoes on every desktop, as pupils know it; where the platform's own redo keys
     // include it, the editor takes the key first and this never fires.
     auto* redo = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), text_, nullptr, nullptr, Qt::WidgetShortcut);
@@ -148,6 +150,7 @@ Translation ProgramEditor::RewriteInLanguage(const std::vector<std::string>& lin
 
 void ProgramEditor::FollowRun(DesktopHost& host, const RunState& run) {
     marks_->ClearFailing();
+    gutter_->Clear();
     host.OnLineStarted([this, &run](int line) { marks_->FollowRun(line, run.PauseMs() > 0); });
     // A halted run shows the line it will carry out next, however fast it was going.
     host.OnHalted([this](int line) { marks_->FollowRun(line, true); });
@@ -155,6 +158,7 @@ void ProgramEditor::FollowRun(DesktopHost& host, const RunState& run) {
 
 void ProgramEditor::ShowWhereRunEnded(const RunResult& result, const DesktopHost& host) {
     marks_->ClearRunning();
+    if (result.outcome != Outcome::Rejected) gutter_->ShowCounts(result.lineCounts);
     switch (result.outcome) {
         case Outcome::Rejected: return ShowWhereCheckStopped(result.check);
         case Outcome::Error: return marks_->ShowFailing(result.errorLine >= 0 ? result.errorLine : host.LastLine());
@@ -162,6 +166,8 @@ void ProgramEditor::ShowWhereRunEnded(const RunResult& result, const DesktopHost
         default: return;
     }
 }
+
+void ProgramEditor::ShowLineCountGutter(bool shown) { gutter_->Show(shown); }
 
 void ProgramEditor::ShowWhereCheckStopped(const CheckReport& report) {
     if (report.accepted) return marks_->ClearFailing();

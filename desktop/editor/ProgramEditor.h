@@ -15,6 +15,7 @@ class QWidget;
 namespace tarvo {
 
 class DesktopHost;
+class LineCountGutter;
 class LineMarks;
 class ProgramHighlighter;
 class ProgramTextEdit;
@@ -80,12 +81,15 @@ public:
     void ShowWhereRunEnded(const RunResult& result, const DesktopHost& host);
     // A line the check could not read, or else where a "[" or "]" line is one too many or missing.
     void ShowWhereCheckStopped(const CheckReport& report);
+    // The strip beside the text that shows, after a run, how often each line ran.
+    void ShowLineCountGutter(bool shown);
 
 private:
     void InsertLineAt(int line, const QString& text);
 
     ProgramTextEdit* text_;
     LineMarks* marks_;  // the text control's, as is the highlighter
+    LineCountGutter* gutter_;  // the panel's, beside the text control
     ProgramHighlighter* highlighter_;
     QString notStoredMessage_;
 };

@@ -115,6 +115,7 @@ const OptionalRow kOptionalRows[] = {
     {"PauseRun", Win::Main, "PauzaContinuare1", Put::Caption},
     {"OneStep", Win::Main, "PasCuPas1", Put::Caption},
     {"SavePicture", Win::Main, "SalvareImagine1", Put::Caption},
+    {"LineCounts", Win::Main, "ContorLinii1", Put::Caption},
 };
 
 struct WindowSlot {
