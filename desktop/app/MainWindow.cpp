@@ -13,6 +13,7 @@
 
 #include "core/localisation/IniFile.h"
 #include "core/localisation/Places.h"
+#include "desktop/app/HelpWindow.h"
 #include "desktop/common/MessageBoxes.h"
 #include "desktop/common/Text.h"
 #include "desktop/common/WindowStyle.h"
@@ -314,6 +315,8 @@ void MainWindow::ShowAbout() { ShowModal(dialogs_.about); }
 void MainWindow::ApplyLanguage(int n) {
     tarvo::ApplyLanguage(session_, PathBytes(appFolder_), n, labelled_);
     TickLanguage(languageItem_->menu(), n);
+    if (auto* help = qobject_cast<HelpWindow*>(dialogs_.help))
+        help->ShowCompoundCommands(ReadLanguage(PathBytes(appFolder_), n), session_.vocabulary);
     editor_->Recolour();  // the words that mean something have changed
 }
 
