@@ -14,6 +14,10 @@ const std::vector<OptionalText> kOptionalTexts = {
     // Pause, single step and how often each line ran.
 
     // The view, pictures of the field and help for every command.
+    {"View", "&View"},
+    {"ZoomIn", "Zoom &In"},
+    {"ZoomOut", "Zoom &Out"},
+    {"ActualSize", "&Actual Size"},
     {"SavePicture", "Save Picture..."},
     {"HelpRepeat", "The lines up to the closing line are carried out as many times as the number says."},
     {"HelpProcedure",

@@ -1,5 +1,7 @@
 #include "desktop/app/MainWindow.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
@@ -8,7 +10,9 @@
 #include <QIcon>
 #include <QLayout>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QToolButton>
 
 #include "core/localisation/IniFile.h"
@@ -17,6 +21,7 @@
 #include "desktop/common/MessageBoxes.h"
 #include "desktop/common/Text.h"
 #include "desktop/common/WindowStyle.h"
+#include "desktop/common/Zoom.h"
 #include "desktop/editor/ConditionDialog.h"
 #include "desktop/editor/FileCommands.h"
 #include "desktop/editor/InsertionCommands.h"
@@ -118,6 +123,7 @@ MainWindow::MainWindow(Session& session, const ProgramFolder& folder, QWidget* p
     BuildLanguageMenu();
     titleText_ = windowTitle().left(MaxTitleLength);
     NewProgram();
+    SetZoom(settings_.SavedZoom(MaxZoom), false);
 }
 
 MainWindow::~MainWindow() {
@@ -318,6 +324,39 @@ void MainWindow::ApplyLanguage(int n) {
     if (auto* help = qobject_cast<HelpWindow*>(dialogs_.help))
         help->ShowCompoundCommands(ReadLanguage(PathBytes(appFolder_), n), session_.vocabulary);
     editor_->Recolour();  // the words that mean something have changed
+}
+
+void MainWindow::ZoomIn() { SetZoom(Zoom() + 1); }
+void MainWindow::ZoomOut() { SetZoom(Zoom() - 1); }
+void MainWindow::ActualSize() { SetZoom(MinZoom); }
+
+// The client area and everything on it grow by whole steps; the menus' text grows with them.
+void MainWindow::SetZoom(int k, bool remember) {
+    k = std::clamp(k, MinZoom, MaxZoom);
+    centralWidget()->setFixedSize(ClientWidth * k, ClientHeight * k);
+    ZoomControls(*centralWidget(), k);
+    fieldView_->SetZoom(k);
+    QFont menuFont = DesignFont();
+    menuFont.setPixelSize(menuFont.pixelSize() * k);
+    menuBar()->setFont(menuFont);
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setFont(menuFont);
+    zoomInItem_->setEnabled(k < MaxZoom);
+    zoomOutItem_->setEnabled(k > MinZoom);
+    // A window grown past the screen's edge moves back as far as it fits; the designed size
+    // keeps its designed place.
+    if (const QScreen* shown = screen(); shown && k > MinZoom) {
+        adjustSize();
+        const QRect free = shown->availableGeometry();
+        const QSize outer = frameGeometry().size();
+        move(std::max(free.left(), std::min(x(), free.left() + free.width() - outer.width())),
+             std::max(free.top(), std::min(y(), free.top() + free.height() - outer.height())));
+    }
+    if (!remember) return;
+    try {
+        settings_.SaveZoom(k);
+    } catch (const IniWriteError& error) {
+        ShowFailure(this, error);
+    }
 }
 
 void MainWindow::ChooseLanguage(int n) {

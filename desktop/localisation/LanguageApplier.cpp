@@ -109,6 +109,10 @@ struct OptionalRow {
 };
 const OptionalRow kOptionalRows[] = {
     {"SavePicture", Win::Main, "SalvareImagine1"},
+    {"View", Win::Main, "Vedere1"},
+    {"ZoomIn", Win::Main, "Marire1"},
+    {"ZoomOut", Win::Main, "Micsorare1"},
+    {"ActualSize", Win::Main, "MarimeReala1"},
 };
 
 struct WindowSlot {
