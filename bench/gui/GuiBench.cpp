@@ -42,7 +42,14 @@ int main(int argc, char** argv) {
     auto* run = tarvo::testing::Control<QToolButton>(form, "ToolButton1");
 
     std::printf("%10s %10s %12s %14s %12s %12s\n", "target", "commands", "seconds", "commands/s", "RSS kB", "peak kB");
-    for (int target : {1000, 10000, 100000}) {
+    // The last rows show the window larger, as in front of a class: every field pixel painted
+    // as a 3 x 3 and a 4 x 4 block.
+    const struct {
+        int target;
+        int zoom;
+    } rows[] = {{1000, 1}, {10000, 1}, {100000, 1}, {10000, 3}, {10000, 4}};
+    for (const auto& [target, zoom] : rows) {
+        while (form.Zoom() < zoom) tarvo::testing::MenuItem(form, "Marire1")->trigger();
         const int passes = (target + CommandsPerPass - 1) / CommandsPerPass;
         tarvo::testing::MenuItem(form, "FereastraNoua1")->trigger();
         editor->setPlainText(BorderWalk(passes));
@@ -53,8 +60,8 @@ int main(int argc, char** argv) {
         const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
         const long commands = static_cast<long>(passes) * CommandsPerPass + 1;  // and the repeat
         const bool finished = boxes.Texts() == QStringList{"Program finished."};
-        std::printf("%10d %10ld %12.3f %14.0f %12ld %12ld%s\n", target, commands, seconds, commands / seconds,
-                    StatusKb("VmRSS"), StatusKb("VmHWM"), finished ? "" : "  (the run did not finish normally)");
+        std::printf("%10d %10ld %12.3f %14.0f %12ld %12ld  at %dx%s\n", target, commands, seconds, commands / seconds,
+                    StatusKb("VmRSS"), StatusKb("VmHWM"), zoom, finished ? "" : "  (the run did not finish normally)");
     }
     return 0;
 }

@@ -26,7 +26,29 @@ const std::vector<OptionalText> kOptionalTexts = {
     {"LineCounts", "Line counts"},
 
     // The view, pictures of the field and help for every command.
+    {"View", "&View"},
+    {"ZoomIn", "Zoom &In"},
+    {"ZoomOut", "Zoom &Out"},
+    {"ActualSize", "&Actual Size"},
     {"SavePicture", "Save Picture..."},
+    {"HelpRepeat", "The lines up to the closing line are carried out as many times as the number says."},
+    {"HelpProcedure",
+     "A procedure gives a name to a few lines, written outside the main block. Calling it by its name carries them "
+     "out, as often as it is called."},
+    {"HelpWhile", "The lines up to the closing line are carried out again and again, as long as the condition holds."},
+    {"HelpIf",
+     "When the condition holds, the line below it is carried out, otherwise the line below the else line. Each "
+     "branch is a single line."},
+    {"HelpConditions", "Conditions"},
+    {"HelpAtEdge", "Tarvo stands at the edge, facing out: a step would leave the field."},
+    {"HelpLineAhead", "the next point already has a line, or Tarvo stands at the edge."},
+    {"HelpNot", "in front of a condition turns it around."},
+    {"HelpComments", "Comments"},
+    {"HelpCommentText",
+     "A line that starts with // is a note for people: Tarvo passes over it. A line that starts with * switches the "
+     "moves off until the next such line."},
+    {"HelpProcedureName", "DASH"},
+    {"HelpNote", "my first program"},
 
     // The program follows the language.
     {"NameIsKeyword", "The procedure name %s is a command word of this language, so the program keeps its old words."},

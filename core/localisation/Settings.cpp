@@ -5,6 +5,7 @@
 
 #include <cerrno>
 
+#include "core/language/IntegerText.h"
 #include "core/localisation/IniFile.h"
 #include "core/localisation/Language.h"
 
@@ -57,6 +58,11 @@ void Settings::Write(const std::string& section, const std::string& key, const s
     const bool userFile = file_ != catalogue_;
     if (userFile && !MakeFolders(file_.substr(0, file_.rfind('/') + 1))) throw IniWriteError(file_);
     IniWriteString(file_, section, key, value);
+}
+
+int Settings::SavedZoom(int maxZoom) const {
+    const std::optional<std::int32_t> k = ParseInteger(Read("View", "Zoom").value_or("1"));
+    return k && *k >= 1 && *k <= maxZoom ? *k : 1;
 }
 
 }  // namespace tarvo

@@ -3,12 +3,12 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTextOption>
+#include <QTextBrowser>
 
 #include "desktop/app/AboutContent.h"
+#include "desktop/app/CompoundHelp.h"
 #include "desktop/common/Text.h"
 #include "desktop/common/WindowStyle.h"
 #include "drawing/DesignedTexts.h"
@@ -126,20 +126,20 @@ void HelpWindow::BuildSimpleCommandsPage(QWidget* page) {
     Line(panel, "Bevel4", QRect(0, 208, 449, 3), QFrame::HLine);
 }
 
-// An area for the compound commands that no language fills.
+// The compound commands, written by the language applied (ShowCompoundCommands).
 void HelpWindow::BuildCompoundCommandsPage(QWidget* page) {
-    auto* area = new QPlainTextEdit(page);
+    auto* area = new QTextBrowser(page);
     area->setObjectName(QStringLiteral("HelpMemo"));
     area->setGeometry(QRect(QPoint(0, 0), PageSize));
-    area->setReadOnly(true);
     area->setFrameStyle(QFrame::NoFrame);
-    area->setLineWrapMode(QPlainTextEdit::NoWrap);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    area->setFont(CourierFont(13));
-    QTextOption centred = area->document()->defaultTextOption();
-    centred.setAlignment(Qt::AlignHCenter);
-    area->document()->setDefaultTextOption(centred);
+    area->setFont(DesignFont());
+    area->document()->setDefaultStyleSheet(QStringLiteral("pre { font-family: 'Courier New'; color: navy; }"));
     SetColours(area, {QPalette::Base}, ButtonFace());
+}
+
+void HelpWindow::ShowCompoundCommands(const LanguageTexts& texts, const Vocabulary& vocabulary) {
+    ShowCompoundHelp(*findChild<QTextBrowser*>(QStringLiteral("HelpMemo")), texts, vocabulary);
 }
 
 }  // namespace tarvo

@@ -68,6 +68,10 @@ const MainWindow::MenuRows::Row MainWindow::MenuRows::rows[] = {
     {Kind::Item, "PauzaContinuare1", "Optiuni1", "Pauza / Continuare", "F6", -1, &MainWindow::PauseOrContinue, nullptr},
     {Kind::Item, "PasCuPas1", "Optiuni1", "Pas cu pas", "F7", -1, &MainWindow::OneStep, nullptr},
     {Kind::Item, "ContorLinii1", "Optiuni1", "Contor de linii", nullptr, -1, nullptr, &MainWindow::lineCountsItem_},
+    {Kind::Submenu, "Vedere1", nullptr, "", nullptr, -1, nullptr, nullptr},
+    {Kind::Item, "Marire1", "Vedere1", "", "Ctrl++; Ctrl+=", -1, &MainWindow::ZoomIn, &MainWindow::zoomInItem_},
+    {Kind::Item, "Micsorare1", "Vedere1", "", "Ctrl+-", -1, &MainWindow::ZoomOut, &MainWindow::zoomOutItem_},
+    {Kind::Item, "MarimeReala1", "Vedere1", "", "Ctrl+0", -1, &MainWindow::ActualSize, nullptr},
     {Kind::Submenu, "Ajutor1", nullptr, "&Ajutor", nullptr, -1, nullptr, nullptr},
     {Kind::Item, "Ajutor2", "Ajutor1", "Ajutor", "F1", 4, &MainWindow::ShowHelp, nullptr},
     {Kind::Separator, "N3", "Ajutor1", nullptr, nullptr, -1, nullptr, nullptr},
@@ -107,7 +111,8 @@ void MainWindow::BuildMenu() {
         QWidget* parent = row.parent ? static_cast<QWidget*>(menus.at(row.parent)) : bar;
         QAction* action = row.kind == MenuRows::Kind::Submenu ? MenuRows::AddSubmenu(parent, row, menus)
                                                               : MenuRows::AddItem(parent, row);
-        if (row.shortcut) action->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
+        // "; " separates the shortcuts of an item that has more than one.
+        if (row.shortcut) action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(row.shortcut)));
         if (row.picture >= 0) action->setIcon(MenuImage(row.picture));
         if (row.command) connect(action, &QAction::triggered, this, row.command);
         if (row.kept) this->*row.kept = action;

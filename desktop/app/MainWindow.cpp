@@ -1,5 +1,7 @@
 #include "desktop/app/MainWindow.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
@@ -8,18 +10,22 @@
 #include <QIcon>
 #include <QLayout>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextDocument>
 #include <QToolButton>
 
 #include "core/localisation/CodePage.h"
 #include "core/localisation/IniFile.h"
 #include "core/localisation/Places.h"
+#include "desktop/app/HelpWindow.h"
 #include "desktop/common/MessageBoxes.h"
 #include "desktop/common/Text.h"
 #include "desktop/common/WindowStyle.h"
+#include "desktop/common/Zoom.h"
 #include "desktop/editor/ConditionDialog.h"
 #include "desktop/editor/FileCommands.h"
 #include "desktop/editor/InsertionCommands.h"
@@ -143,6 +149,7 @@ MainWindow::MainWindow(Session& session, const ProgramFolder& folder, QWidget* p
     SetUpLineCounts();
     titleText_ = windowTitle().left(MaxTitleLength);
     MakeNewProgram();
+    SetZoom(settings_.SavedZoom(MaxZoom), false);
     WatchChanges();
 }
 
@@ -446,7 +453,42 @@ void MainWindow::ApplyLanguage(int n) {
     texts_ = tarvo::ApplyLanguage(session_, PathBytes(appFolder_), n, labelled_);
     editor_->UseLanguage(texts_);
     TickLanguage(languageItem_->menu(), n);
+    if (auto* help = qobject_cast<HelpWindow*>(dialogs_.help))
+        help->ShowCompoundCommands(ReadLanguage(PathBytes(appFolder_), n), session_.vocabulary);
     editor_->Recolour();  // the words that mean something have changed
+}
+
+void MainWindow::ZoomIn() { SetZoom(Zoom() + 1); }
+void MainWindow::ZoomOut() { SetZoom(Zoom() - 1); }
+void MainWindow::ActualSize() { SetZoom(MinZoom); }
+
+// The client area and everything on it grow by whole steps; the menus' text grows with them.
+void MainWindow::SetZoom(int k, bool remember) {
+    k = std::clamp(k, MinZoom, MaxZoom);
+    centralWidget()->setFixedSize(ClientWidth * k, ClientHeight * k);
+    ZoomControls(*centralWidget(), k);
+    fieldView_->SetZoom(k);
+    QFont menuFont = DesignFont();
+    menuFont.setPixelSize(menuFont.pixelSize() * k);
+    menuBar()->setFont(menuFont);
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setFont(menuFont);
+    zoomInItem_->setEnabled(k < MaxZoom);
+    zoomOutItem_->setEnabled(k > MinZoom);
+    // A window grown past the screen's edge moves back as far as it fits; the designed size
+    // keeps its designed place.
+    if (const QScreen* shown = screen(); shown && k > MinZoom) {
+        adjustSize();
+        const QRect free = shown->availableGeometry();
+        const QSize outer = frameGeometry().size();
+        move(std::max(free.left(), std::min(x(), free.left() + free.width() - outer.width())),
+             std::max(free.top(), std::min(y(), free.top() + free.height() - outer.height())));
+    }
+    if (!remember) return;
+    try {
+        settings_.SaveZoom(k);
+    } catch (const IniWriteError& error) {
+        ShowFailure(this, error);
+    }
 }
 
 // A language whose file cannot be read would empty every text (and be saved for the next

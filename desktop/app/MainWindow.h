@@ -71,6 +71,8 @@ public:
     // How the pauses of a run are spent: with this clock, or (null) waiting with the window live.
     void UsePauseClock(std::function<void(int)> wait);
     const QtFieldView& FieldView() const { return *fieldView_; }
+    // How many times the designed size the window is shown (1..4).
+    int Zoom() const { return fieldView_->Zoom(); }
 
 protected:
     bool event(QEvent* event) override;
@@ -135,6 +137,11 @@ private:
     void InsertIfElse();
     void ShowSpeedDialog();
     void ChooseLanguage(int n);
+    void ZoomIn();
+    void ZoomOut();
+    void ActualSize();
+    // Shows the window at k times its designed size; the choice is kept for the next start.
+    void SetZoom(int k, bool remember = true);
     void ShowHelp();
     void ShowAbout();
     // Asks before the window closes; on Yes a run is stopped and the language saved.
@@ -165,6 +172,8 @@ private:
     QAction* repeatItem_ = nullptr;  // the compound commands title their prompts with their captions
     QAction* procedureItem_ = nullptr;
     QAction* callItem_ = nullptr;
+    QAction* zoomInItem_ = nullptr;  // out of use at the largest zoom
+    QAction* zoomOutItem_ = nullptr;  // and at the designed size
     std::function<void(int)> pauseClock_;
 };
 

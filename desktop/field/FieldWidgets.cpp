@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QRegion>
 
+#include "desktop/common/Zoom.h"
 #include "drawing/FieldGeometry.h"
 
 namespace tarvo {
@@ -17,9 +18,14 @@ FieldImage::FieldImage(const FieldPainter& painter, QWidget* parent) : QWidget(p
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+// Only the bitmap pixels under the area to paint are drawn, each as a block: no smoothing,
+// so the grid and the trail stay crisp at every zoom.
 void FieldImage::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawImage(event->rect(), painter_.Image(), event->rect());
+    const QRect shown = event->rect();
+    const int k = zoom_;
+    const QRect source(QPoint(shown.left() / k, shown.top() / k), QPoint(shown.right() / k, shown.bottom() / k));
+    painter.drawImage(QRect(source.topLeft() * k, source.size() * k), painter_.Image(), source);
 }
 
 SpriteImage::SpriteImage(const FieldPainter& painter, QWidget* parent) : QWidget(parent), painter_(painter) {
@@ -29,7 +35,7 @@ SpriteImage::SpriteImage(const FieldPainter& painter, QWidget* parent) : QWidget
 
 void SpriteImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawImage(0, 0, painter_.Sprite());
+    painter.drawImage(rect(), painter_.Sprite());
 }
 
 QtFieldView::QtFieldView(QWidget* clientArea)
@@ -38,6 +44,18 @@ QtFieldView::QtFieldView(QWidget* clientArea)
       sprite_(new SpriteImage(*this, clientArea)),
       shownSprite_(sprite_->geometry()) {
     sprite_->raise();
+    KeepOwnZoom(*field_);
+    KeepOwnZoom(*sprite_);
+}
+
+void QtFieldView::SetZoom(int k) {
+    zoom_ = k;
+    field_->SetZoom(k);
+    field_->setGeometry(FieldLeft * k, FieldTop * k, FieldImageWidth * k, FieldImageHeight * k);
+    sprite_->setGeometry(QRect(SpritePos() * k, QSize(SpriteSize, SpriteSize) * k));
+    shownSprite_ = sprite_->geometry();
+    field_->update();
+    sprite_->update();
 }
 
 // A reset is shown at the next ordinary paint, not forced.
@@ -53,7 +71,7 @@ void QtFieldView::ShowSpritePicture(const std::string& name) {
 
 void QtFieldView::PlaceSprite(int x, int y, int heading) {
     FieldPainter::PlaceSprite(x, y, heading);
-    sprite_->move(SpritePos());
+    sprite_->move(SpritePos() * zoom_);
 }
 
 // Repaints the sprite and, in the same pass, what it uncovered at its old place.
@@ -65,7 +83,7 @@ void QtFieldView::RepaintSprite() {
 
 void QtFieldView::RepaintField() {
     const QRect dirty = TakeDirtyField();
-    if (!dirty.isEmpty() && field_->isVisible()) field_->repaint(dirty);
+    if (!dirty.isEmpty() && field_->isVisible()) field_->repaint(QRect(dirty.topLeft() * zoom_, dirty.size() * zoom_));
 }
 
 }  // namespace tarvo

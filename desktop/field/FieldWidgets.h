@@ -5,16 +5,18 @@
 
 namespace tarvo {
 
-// Image1: shows the field bitmap unscaled.
+// Image1: shows the field bitmap, each of its pixels a zoom x zoom block (unscaled at 1).
 class FieldImage : public QWidget {
 public:
     FieldImage(const FieldPainter& painter, QWidget* parent);
+    void SetZoom(int zoom) { zoom_ = zoom; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     const FieldPainter& painter_;
+    int zoom_ = 1;
 };
 
 // Image2: shows the sprite's picture; its transparent pixels let the field and the window
@@ -44,8 +46,14 @@ public:
     void RepaintSprite() override;
     void RepaintField() override;
 
+    // Shows the field and the sprite k times as large, at k times their places; the
+    // bitmap and everything drawn on it stay as they are.
+    void SetZoom(int k);
+    int Zoom() const { return zoom_; }
+
 private:
     QWidget* clientArea_;
+    int zoom_ = 1;
     FieldImage* field_;
     SpriteImage* sprite_;
     QRect shownSprite_;  // where the sprite was last painted

@@ -116,6 +116,10 @@ const OptionalRow kOptionalRows[] = {
     {"OneStep", Win::Main, "PasCuPas1", Put::Caption},
     {"SavePicture", Win::Main, "SalvareImagine1", Put::Caption},
     {"LineCounts", Win::Main, "ContorLinii1", Put::Caption},
+    {"View", Win::Main, "Vedere1", Put::Caption},
+    {"ZoomIn", Win::Main, "Marire1", Put::Caption},
+    {"ZoomOut", Win::Main, "Micsorare1", Put::Caption},
+    {"ActualSize", Win::Main, "MarimeReala1", Put::Caption},
 };
 
 struct WindowSlot {

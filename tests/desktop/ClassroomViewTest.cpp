@@ -1,13 +1,15 @@
-// What a teacher needs in front of a class: the field's picture kept from the window as the
-// runner would make it.
+// What a teacher needs in front of a class: the window shown larger in whole steps, and the
+// field's picture kept from the window as the runner would make it.
 #include <QDir>
 #include <QFileDialog>
 #include <QFont>
 #include <QImage>
 #include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QToolButton>
 
+#include "desktop/common/Zoom.h"
 #include "desktop/field/PictureFile.h"
 #include "drawing/FieldGeometry.h"
 #include "tests/desktop/EditingFixture.h"
@@ -102,15 +104,119 @@ TEST(PictureName, TheTypeFollowsTheNameElseTheFilter) {
     }
 }
 
-// A later item has its caption before any language is applied, and a language that lacks
-// its key shows the built-in English one.
-TEST_F(ClassroomViewTest, TheNewItemIsCaptionedFromItsOptionalKey) {
-    form->ApplyLanguage(1);  // the test's Romanian does not have it
+// At 2x every field pixel is a 2 x 2 block, so each rule of the field holds at twice the
+// place: the grid, the trail, the plain columns on the right, and the sprite's tail on its point.
+TEST_F(ClassroomViewTest, AtTwiceTheSizeEveryFieldPixelIsATwoByTwoBlock) {
+    RunCorner();
+    Trigger("Marire1");
+    ASSERT_EQ(form->Zoom(), 2);
+    EXPECT_EQ(Control(*form, "ClientArea")->size(), QSize(1264, 868));
+    EXPECT_EQ(Field()->geometry(), QRect(546, 86, 650, 758));
+
+    const QImage bitmap = form->FieldView().Image().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = Shown(Field());
+    ASSERT_EQ(shown.size(), bitmap.size() * 2);
+    EXPECT_EQ(shown, bitmap.scaled(bitmap.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    const struct {
+        const char* rule;
+        QPoint pixel;  // of the field bitmap
+        QRgb colour;
+    } rules[] = {
+        {"a grid point", {18, 36}, qRgb(255, 255, 0)},
+        {"a gap of the dotted grid", {19, 36}, qRgb(192, 192, 192)},
+        {"the first step, its first pixel", {0, 0}, qRgb(0, 0, 0)},
+        {"the first step, its last pixel", {17, 0}, qRgb(0, 0, 0)},
+        {"the step down", {18, 17}, qRgb(0, 0, 0)},
+        {"right of the last column of points", {315, 200}, qRgb(192, 192, 192)},
+    };
+    for (const auto& r : rules)
+        for (int dy = 0; dy < 2; ++dy)
+            for (int dx = 0; dx < 2; ++dx) EXPECT_EQ(shown.pixel(r.pixel * 2 + QPoint(dx, dy)), r.colour) << r.rule;
+
+    // The actor stands at (1, 1) facing South: its tail tip, sprite pixel (27, 38), lies on
+    // the point, now two window pixels for each.
+    EXPECT_EQ(Sprite()->geometry(), QRect(QPoint(SpriteLeft(1, 3), SpriteTop(1, 3)) * 2, QSize(80, 80)));
+    const QImage sprite = form->FieldView().Sprite().convertToFormat(QImage::Format_ARGB32);
+    const QImage spriteShown = Shown(Sprite());
+    ASSERT_EQ(spriteShown.size(), QSize(80, 80));
+    int opaque = 0;
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 80; ++x) {
+            const QRgb pixel = sprite.pixel(x / 2, y / 2);
+            if (qAlpha(pixel) != 255) continue;
+            ++opaque;
+            EXPECT_EQ(spriteShown.pixel(x, y), pixel | 0xff000000) << x << "," << y;
+        }
+    EXPECT_GT(opaque, 0);
+
+    // A step at 2x repaints its part of the field at once, as at 1x.
+    Click("ToolButton5");
+    Click("SpeedButton1");
+    EXPECT_EQ(Shown(Field()).pixel(QPoint(18, 35) * 2), qRgb(0, 0, 0));
+}
+
+TEST_F(ClassroomViewTest, TheWholeWindowGrowsInWholeStepsAndReturnsToItsDesign) {
+    QWidget* editor = Editor();
+    auto* run = Control<QToolButton>(*form, "ToolButton1");
+    const QRect editorAt1 = editor->geometry();
+    const QRect runAt1 = run->geometry();
+    const QSize windowAt1 = form->size();
+    EXPECT_EQ(MenuItem(*form, "Marire1")->shortcuts(),
+              (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl++")), QKeySequence(QStringLiteral("Ctrl+="))}));
+    EXPECT_EQ(MenuItem(*form, "Micsorare1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+-")));
+    EXPECT_EQ(MenuItem(*form, "MarimeReala1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+0")));
+    EXPECT_FALSE(MenuItem(*form, "Micsorare1")->isEnabled());
+
+    for (int k = 2; k <= MaxZoom + 1; ++k) Trigger("Marire1");
+    ASSERT_EQ(form->Zoom(), MaxZoom);
+    EXPECT_FALSE(MenuItem(*form, "Marire1")->isEnabled());
+    EXPECT_EQ(Control(*form, "ClientArea")->size(), QSize(632, 434) * 4);
+    EXPECT_EQ(editor->geometry(), QRect(editorAt1.topLeft() * 4, editorAt1.size() * 4));
+    EXPECT_EQ(run->geometry(), QRect(runAt1.topLeft() * 4, runAt1.size() * 4));
+    EXPECT_EQ(editor->font().pixelSize(), 12 * 4);
+    EXPECT_EQ(Control(*form, "SpeedButton1")->font().pixelSize(), 11 * 4);
+    EXPECT_EQ(run->iconSize(), QSize(64, 64));
+    EXPECT_EQ(run->icon().pixmap(QSize(64, 64)).size(), QSize(64, 64)) << "the picture itself is enlarged";
+
+    Trigger("Micsorare1");
+    EXPECT_EQ(form->Zoom(), 3);
+    EXPECT_EQ(Field()->geometry(), QRect(QPoint(FieldLeft, FieldTop) * 3, QSize(FieldImageWidth, FieldImageHeight) * 3));
+
+    Trigger("MarimeReala1");
+    EXPECT_EQ(form->Zoom(), 1);
+    EXPECT_EQ(editor->geometry(), editorAt1);
+    EXPECT_EQ(run->geometry(), runAt1);
+    EXPECT_EQ(editor->font().pixelSize(), 12);
+    EXPECT_EQ(run->iconSize(), QSize(16, 16));
+    EXPECT_EQ(Field()->geometry(), QRect(FieldLeft, FieldTop, FieldImageWidth, FieldImageHeight));
+    EXPECT_EQ(Sprite()->geometry(), QRect(FieldLeft, SpriteTopBase, SpriteSize, SpriteSize));
+    form->adjustSize();
+    EXPECT_EQ(form->size(), windowAt1);
+}
+
+TEST_F(ClassroomViewTest, TheZoomIsRememberedForTheNextStart) {
+    Trigger("Marire1");
+    Trigger("Marire1");
+    MainWindow next(session, appFolder);
+    EXPECT_EQ(next.Zoom(), 3);
+    EXPECT_EQ(Control(next, "ClientArea")->size(), QSize(632, 434) * 3);
+    Trigger("MarimeReala1");
+    EXPECT_EQ(MainWindow(session, appFolder).Zoom(), 1);
+}
+
+// The later items have captions before any language is applied, and a language that lacks
+// their keys shows the built-in English ones.
+TEST_F(ClassroomViewTest, TheNewItemsAreCaptionedFromTheirOptionalKeys) {
+    form->ApplyLanguage(1);  // the test's Romanian has none of them
+    EXPECT_EQ(MenuItem(*form, "Vedere1")->text(), QStringLiteral("&View"));
     EXPECT_EQ(MenuItem(*form, "SalvareImagine1")->text(), QStringLiteral("Save Picture..."));
-    WriteLanguageFile(appFolder, QStringLiteral("Romana.lng"),
-                      "[General]\r\nName=R\r\n[Data]\r\nSavePicture=Salvare Imagine...\r\n");
+    EXPECT_EQ(MenuItem(*form, "MarimeReala1")->text(), QStringLiteral("&Actual Size"));
+    WriteLanguageFile(appFolder, QStringLiteral("Romana.lng"), "[General]\r\nName=R\r\n[Data]\r\nView=&Vedere\r\n");
     form->ApplyLanguage(1);
-    EXPECT_EQ(MenuItem(*form, "SalvareImagine1")->text(), QStringLiteral("Salvare Imagine..."));
+    EXPECT_EQ(MenuItem(*form, "Vedere1")->text(), QStringLiteral("&Vedere"));
+    const QList<QAction*> bar = form->menuBar()->actions();
+    ASSERT_EQ(bar.size(), 6);
+    EXPECT_EQ(bar[4], MenuItem(*form, "Vedere1")) << "after Options";
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -14,7 +16,9 @@
 #include <gtest/gtest.h>
 
 #include "tests/desktop/GuiSupport.h"
+#include "core/program/HelpExamples.h"
 #include "desktop/app/AboutContent.h"
+#include "desktop/app/CompoundHelp.h"
 #include "desktop/app/Startup.h"
 #include "desktop/common/WindowStyle.h"
 #include "core/localisation/Language.h"
@@ -199,9 +203,10 @@ TEST_F(HelpAboutTest, TheAuthorsPictureWritesToTheProject) {
     EXPECT_EQ(mail.urls, (QList<QUrl>{link, link}));
 }
 
-// The shipped languages fill the help window completely, and none of them writes on the page
-// for the compound commands.
-TEST_F(HelpAboutTest, EveryShippedLanguageFillsTheHelpWindowAndLeavesPageThreeEmpty) {
+// The shipped languages fill the help window completely; the page on the compound commands
+// explains them in each language, with examples in the language's own keywords and a picture
+// of what each example draws.
+TEST_F(HelpAboutTest, EveryShippedLanguageFillsTheHelpWindowInItsOwnWords) {
     const std::string shipped = TARVO_SOURCE_DIR "/resources/";
     windows = {};
     Start(QString::fromLocal8Bit(shipped.c_str()));
@@ -211,13 +216,46 @@ TEST_F(HelpAboutTest, EveryShippedLanguageFillsTheHelpWindowAndLeavesPageThreeEm
         language->trigger();
         const LanguageTexts texts = ReadLanguage(shipped, session.CurrentLanguage);
         const std::string name = language->text().toStdString();
-        EXPECT_TRUE(Control<QPlainTextEdit>(*help, "HelpMemo")->toPlainText().isEmpty()) << name;
         EXPECT_EQ(Control<QLabel>(*help, "Label5")->text(), FromBytes(texts[DataKey::FStep])) << name;
         for (const char* text : {"Label6", "Label7", "Label10"})
             EXPECT_FALSE(Control<QLabel>(*help, text)->text().isEmpty()) << name << " " << text;
         EXPECT_TRUE(Control<QLabel>(*help, "VerLabel")->text().endsWith(QStringLiteral(": 2.20.00"))) << name;
         EXPECT_GT(Control<QLabel>(*help, "VerLabel")->text().size(), 9) << name;
+
+        auto* page = Control<QTextBrowser>(*help, "HelpMemo");
+        const QString shown = page->toPlainText();
+        const auto word = [&texts](DataKey key) { return FromBytes(texts[key]); };
+        for (const QString& expected :
+             {word(DataKey::FRepeat) + QStringLiteral(" 4 ") + word(DataKey::FTimes),
+              word(DataKey::FEnd) + QLatin1Char(' ') + word(DataKey::SFProcedure),
+              word(DataKey::FWhile) + QLatin1Char(' ') + word(DataKey::NO_Cond) + QLatin1Char(' ') + word(DataKey::Cond1),
+              word(DataKey::FIf) + QLatin1Char(' ') + word(DataKey::Cond2) + QLatin1Char(' ') + word(DataKey::FThen),
+              word(DataKey::FExecute) + QLatin1Char(' ') + FromBytes(texts.Text("HelpProcedureName")),
+              QStringLiteral("// ") + FromBytes(texts.Text("HelpNote")), FromBytes(texts.Text("HelpRepeat")),
+              FromBytes(texts.Text("HelpCommentText")), FromBytes(texts.Text("HelpConditions"))})
+            EXPECT_TRUE(shown.contains(expected)) << name << ": " << expected.toStdString();
+        for (int n = 1; n <= 6; ++n) {
+            const QVariant picture =
+                page->document()->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("example:%1").arg(n)));
+            EXPECT_FALSE(picture.value<QImage>().isNull()) << name << ": picture " << n;
+        }
     }
+}
+
+// Each example runs as a pupil's program would, and its picture is what it draws.
+TEST_F(HelpAboutTest, TheExamplesPictureShowsWhatItDraws) {
+    const HelpExample square = HelpExamples(session.vocabulary, {"DASH", "note"}).front();
+    ASSERT_EQ(square.topic, HelpTopic::Repeat);
+    const QImage picture = ExamplePicture(square.lines, session.vocabulary);
+    // The square from (0, 0) to (1, 1) and the actor back on (0, 0) facing East, its 40 x 40
+    // picture reaching up to the top of the window's picture: all of it with half a grid step
+    // of margin, cut off at that top.
+    ASSERT_EQ(picture.size(), QSize(9 + 40 + 9, 38 + 19 + 9));
+    const QPoint field(9, 38);
+    for (const QPoint& trail : {QPoint(9, 0), QPoint(18, 9), QPoint(9, 18), QPoint(0, 9)})
+        EXPECT_EQ(picture.pixel(field + trail), qRgb(0, 0, 0)) << trail.x() << "," << trail.y();
+    EXPECT_EQ(picture.pixel(field + QPoint(27, 27)), qRgb(192, 192, 192));
+    EXPECT_TRUE(ExamplePicture({"[", "NO SUCH COMMAND", "]"}, session.vocabulary).isNull()) << "rejected";
 }
 
 }  // namespace

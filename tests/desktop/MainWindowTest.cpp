@@ -120,7 +120,8 @@ TEST_F(MainWindowTest, MenuItemsHaveTheirShortcutsAndPictures) {
         {"ExecutaNumeProcedura1", "Ctrl+F6", false}, {"CitConditie1", "Ctrl+F7", false},
         {"DacaConditieAltfel1", "Ctrl+F8", false}, {"ConfigurareaVitezei1", "", false},
         {"SelectLanguage1", "", false},   {"Ajutor2", "F1", true},             {"Despre1", "", false},
-        {"SalvareImagine1", "", false},
+        {"SalvareImagine1", "", false},   {"Marire1", "Ctrl++", false},        {"Micsorare1", "Ctrl+-", false},
+        {"MarimeReala1", "Ctrl+0", false},
     };
     for (const Item& item : items) {
         QAction* action = MenuItem(*form, item.name);
@@ -131,7 +132,7 @@ TEST_F(MainWindowTest, MenuItemsHaveTheirShortcutsAndPictures) {
     const QList<QAction*> bar = form->menuBar()->actions();
     QStringList titles;
     for (QAction* menu : bar) titles << menu->text();
-    EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&Commands", "&Options", "&Help"}));
+    EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&Commands", "&Options", "&View", "&Help"}));
 }
 
 TEST_F(MainWindowTest, ManualModeDisablesEditorAndCommandsAndTheQuickButtonsMoveTheActor) {

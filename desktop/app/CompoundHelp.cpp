@@ -1,0 +1,117 @@
+#include "desktop/app/CompoundHelp.h"
+
+#include <utility>
+
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QUrl>
+
+#include "core/language/RunControl.h"
+#include "core/language/Session.h"
+#include "core/program/HelpExamples.h"
+#include "desktop/common/Text.h"
+#include "drawing/FieldGeometry.h"
+#include "drawing/FieldPainter.h"
+
+namespace tarvo {
+
+namespace {
+using namespace geometry;
+
+// An example runs alone: its procedures are looked up in its own lines, and it never waits.
+class ExampleHost : public InterpreterHost {
+public:
+    explicit ExampleHost(const std::vector<std::string>& lines) : lines_(lines) {}
+    int EditorLineCount() const override { return static_cast<int>(lines_.size()); }
+    std::string EditorLine(int index) const override { return lines_.at(static_cast<std::size_t>(index)); }
+    std::uint64_t EditorRevision() const override { return 0; }
+    void Yield(int) override {}
+    void Idle() override {}
+
+private:
+    const std::vector<std::string>& lines_;
+};
+
+// The field bitmap's pixels that differ from the empty field, as a rectangle of it.
+QRect Drawn(const QImage& field) {
+    FieldPainter empty;
+    empty.ClearFieldImage();
+    QRect drawn;
+    for (int y = 0; y < field.height(); ++y)
+        for (int x = 0; x < field.width(); ++x)
+            if (field.pixel(x, y) != empty.Image().pixel(x, y)) drawn |= QRect(x, y, 1, 1);
+    return drawn;
+}
+
+QString Caption(const std::string& menuText) { return FromBytes(menuText).remove(QLatin1Char('&')).toHtmlEscaped(); }
+QString Html(const std::string& text) { return FromBytes(text).toHtmlEscaped(); }
+
+struct Section {
+    HelpTopic topic;
+    QString title;
+    QString text;
+};
+
+std::vector<Section> Sections(const LanguageTexts& texts, const Vocabulary& vocabulary) {
+    const QString conditions = QStringLiteral("<b>%1</b>: %2<br><b>%3</b>: %4<br><b>%5</b> %6")
+                                   .arg(Html(vocabulary.Condition(ConditionAtEdge)), Html(texts.Text("HelpAtEdge")),
+                                        Html(vocabulary.Condition(ConditionLineAhead)), Html(texts.Text("HelpLineAhead")),
+                                        Html(vocabulary.Negation()), Html(texts.Text("HelpNot")));
+    return {
+        {HelpTopic::Repeat, Caption(texts[DataKey::PRepeat]), Html(texts.Text("HelpRepeat"))},
+        {HelpTopic::Procedure, Caption(texts[DataKey::PProcedure]) + QStringLiteral(", ") + Caption(texts[DataKey::PExecute]),
+         Html(texts.Text("HelpProcedure"))},
+        {HelpTopic::While, Caption(texts[DataKey::PWhile]), Html(texts.Text("HelpWhile"))},
+        {HelpTopic::IfElse, Caption(texts[DataKey::PIf]), Html(texts.Text("HelpIf"))},
+        {HelpTopic::Conditions, Html(texts.Text("HelpConditions")), conditions},
+        {HelpTopic::Comments, Html(texts.Text("HelpComments")), Html(texts.Text("HelpCommentText"))},
+    };
+}
+}  // namespace
+
+QImage ExamplePicture(const std::vector<std::string>& lines, const Vocabulary& vocabulary) {
+    Session session;
+    session.vocabulary = vocabulary;
+    session.run.Speed = 20;
+    FieldPainter painter;
+    session.field.AttachView(&painter);
+    session.field.ResetField();
+    ExampleHost host(lines);
+    if (Execute(session, host, lines).outcome != Outcome::Finished) return {};
+
+    const QPoint fieldInPicture(FieldLeft - CompositeLeft, FieldTop - CompositeTop);
+    const QPoint spriteInPicture = painter.SpritePos() - QPoint(CompositeLeft, CompositeTop);
+    QRect covered = Drawn(painter.Image()).translated(fieldInPicture) | QRect(spriteInPicture, QSize(SpriteSize, SpriteSize));
+    const int margin = GridSpacing / 2;
+    const QImage whole = painter.Composite();
+    return whole.copy(covered.adjusted(-margin, -margin, margin, margin) & whole.rect());
+}
+
+void ShowCompoundHelp(QTextBrowser& page, const LanguageTexts& texts, const Vocabulary& vocabulary) {
+    QTextDocument& document = *page.document();
+    const std::vector<HelpExample> examples =
+        HelpExamples(vocabulary, {texts.Text("HelpProcedureName"), texts.Text("HelpNote")});
+    QString html;
+    std::vector<std::pair<QUrl, QImage>> pictures;
+    for (const Section& section : Sections(texts, vocabulary)) {
+        html += QStringLiteral("<h3>%1</h3><p>%2</p>").arg(section.title, section.text);
+        for (const HelpExample& example : examples) {
+            if (example.topic != section.topic) continue;
+            QStringList lines;
+            for (const std::string& line : example.lines) lines << Html(line);
+            html += QStringLiteral("<pre>%1</pre>").arg(lines.join(QLatin1Char('\n')));
+            const QImage picture = ExamplePicture(example.lines, vocabulary);
+            if (picture.isNull()) continue;
+            const QUrl name(QStringLiteral("example:%1").arg(pictures.size() + 1));
+            pictures.emplace_back(name, picture);
+            html += QStringLiteral("<p><img src=\"%1\"></p>").arg(name.toString());
+        }
+    }
+    // New text clears the document's pictures: they are added after it, and the text is laid
+    // out again to show them.
+    page.setHtml(html);
+    for (const auto& [name, picture] : pictures) document.addResource(QTextDocument::ImageResource, name, picture);
+    document.markContentsDirty(0, document.characterCount());
+}
+
+}  // namespace tarvo

@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include <QImage>
+
+#include "core/language/Vocabulary.h"
+#include "core/localisation/Language.h"
+
+class QTextBrowser;
+
+namespace tarvo {
+
+// What an example program draws, run from a new field as the pupil would run it and painted
+// by the field painter: the part of the window's picture that the trail and the actor cover,
+// with a margin of half a grid step. Null when the program does not run to its end (a
+// language without words).
+QImage ExamplePicture(const std::vector<std::string>& lines, const Vocabulary& vocabulary);
+
+// The help's page on the compound commands: for each command its title (the menu item's
+// caption), what it does, an example in the language's own keywords and the picture of what
+// the example draws; then the conditions and the comments.
+void ShowCompoundHelp(QTextBrowser& page, const LanguageTexts& texts, const Vocabulary& vocabulary);
+
+}  // namespace tarvo
