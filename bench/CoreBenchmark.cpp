@@ -46,18 +46,11 @@ KeywordValues English() {
 }
 
 // Neither pauses nor draws: what is measured is the interpreter and the model alone.
-class QuietHost : public InterpreterHost {
+class QuietHost : public FixedLinesHost {
 public:
-    explicit QuietHost(const std::vector<std::string>& lines) : lines_(lines) {}
-    int EditorLineCount() const override { return static_cast<int>(lines_.size()); }
-    std::string EditorLine(int i) const override { return lines_[static_cast<std::size_t>(i)]; }
-    std::uint64_t EditorRevision() const override { return 0; }
+    using FixedLinesHost::FixedLinesHost;
     void Yield(int) override { ++pauses; }
-    void Idle() override {}
     std::uint64_t pauses = 0;
-
-private:
-    const std::vector<std::string>& lines_;
 };
 
 void BM_HundredThousandCommands(benchmark::State& state) {

@@ -19,12 +19,9 @@ std::string Pick(FuzzedDataProvider& in) {
     return kWords[in.ConsumeIntegralInRange<std::size_t>(0, sizeof kWords / sizeof kWords[0] - 1)];
 }
 
-class BudgetHost : public tarvo::InterpreterHost {
+class BudgetHost : public tarvo::FixedLinesHost {
 public:
-    BudgetHost(tarvo::Session& s, const std::vector<std::string>& lines) : session_(s), lines_(lines) {}
-    int EditorLineCount() const override { return static_cast<int>(lines_.size()); }
-    std::string EditorLine(int i) const override { return lines_[static_cast<std::size_t>(i)]; }
-    std::uint64_t EditorRevision() const override { return 0; }
+    BudgetHost(tarvo::Session& s, const std::vector<std::string>& lines) : FixedLinesHost(lines), session_(s) {}
     void Yield(int pause) override {
         if (pause < 0 || pause > 300) std::abort();
         Spend();
@@ -36,7 +33,6 @@ private:
         if (++spent_ >= 3000) tarvo::Stop(session_);
     }
     tarvo::Session& session_;
-    const std::vector<std::string>& lines_;
     int spent_ = 0;
 };
 

@@ -49,6 +49,21 @@ public:
     virtual void WaitWhilePaused(const RunState& /*run*/) {}
 };
 
+// The lines of a program that nobody edits while it runs (a file, an example): a host that
+// never waits. Hosts that count pauses or end runs build on it.
+class FixedLinesHost : public InterpreterHost {
+public:
+    explicit FixedLinesHost(const std::vector<std::string>& lines) : lines_(lines) {}
+    int EditorLineCount() const override { return static_cast<int>(lines_.size()); }
+    std::string EditorLine(int index) const override { return lines_[static_cast<std::size_t>(index)]; }
+    std::uint64_t EditorRevision() const override { return 0; }
+    void Yield(int) override {}
+    void Idle() override {}
+
+private:
+    const std::vector<std::string>& lines_;
+};
+
 // An error that ends a run, with the text the pupil sees and the editor line it came from.
 class RunError : public std::runtime_error {
 public:

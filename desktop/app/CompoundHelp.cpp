@@ -18,20 +18,6 @@ namespace tarvo {
 namespace {
 using namespace geometry;
 
-// An example runs alone: its procedures are looked up in its own lines, and it never waits.
-class ExampleHost : public InterpreterHost {
-public:
-    explicit ExampleHost(const std::vector<std::string>& lines) : lines_(lines) {}
-    int EditorLineCount() const override { return static_cast<int>(lines_.size()); }
-    std::string EditorLine(int index) const override { return lines_.at(static_cast<std::size_t>(index)); }
-    std::uint64_t EditorRevision() const override { return 0; }
-    void Yield(int) override {}
-    void Idle() override {}
-
-private:
-    const std::vector<std::string>& lines_;
-};
-
 // The field bitmap's pixels that differ from the empty field, as a rectangle of it.
 QRect Drawn(const QImage& field) {
     FieldPainter empty;
@@ -76,7 +62,7 @@ QImage ExamplePicture(const std::vector<std::string>& lines, const Vocabulary& v
     FieldPainter painter;
     session.field.AttachView(&painter);
     session.field.ResetField();
-    ExampleHost host(lines);
+    FixedLinesHost host(lines);
     if (Execute(session, host, lines).outcome != Outcome::Finished) return {};
 
     const QPoint fieldInPicture(FieldLeft - CompositeLeft, FieldTop - CompositeTop);

@@ -9,19 +9,6 @@
 namespace tarvo {
 namespace {
 
-class LinesHost : public InterpreterHost {
-public:
-    explicit LinesHost(const std::vector<std::string>& lines) : lines_(lines) {}
-    int EditorLineCount() const override { return static_cast<int>(lines_.size()); }
-    std::string EditorLine(int index) const override { return lines_.at(static_cast<std::size_t>(index)); }
-    std::uint64_t EditorRevision() const override { return 0; }
-    void Yield(int) override {}
-    void Idle() override {}
-
-private:
-    const std::vector<std::string>& lines_;
-};
-
 struct EndState {
     HelpTopic topic;
     int x, y, heading;
@@ -51,7 +38,7 @@ TEST(HelpExamplesTest, EveryShippedLanguageRunsEveryExampleToTheSameDrawing) {
             SCOPED_TRACE(texts.Name + ", example " + std::to_string(i) + ": " + example.lines.at(1));
             ASSERT_EQ(example.topic, end.topic);
             session.field.ResetField();
-            LinesHost host(example.lines);
+            FixedLinesHost host(example.lines);
             const RunResult result = Execute(session, host, example.lines);
             EXPECT_EQ(result.outcome, Outcome::Finished);
             EXPECT_EQ(session.field.GetWalker().X, end.x);
