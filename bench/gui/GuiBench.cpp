@@ -1,7 +1,8 @@
-// Painted commands per second through the real main window, offscreen, at Speed 20: every
-// step repaints the sprite and the field before the next command, as during a pupil's run.
-// Prints the rate and the memory at 1,000, 10,000 and 100,000 commands; a rate that holds
-// and memory that stays flat show that the cost does not grow with the trail.
+// Painted commands per second through the real main window at Speed 20, offscreen (or on the
+// platform QT_QPA_PLATFORM names: bench/gui_xvfb.sh runs it in a real X window as well). At
+// full speed the field is painted once a frame, each pass only where lines and the sprite
+// changed. Prints the rate and the memory at 1,000, 10,000 and 100,000 commands; a rate that
+// holds and memory that stays flat show that the cost does not grow with the trail.
 #include <cstdio>
 #include <fstream>
 #include <string>

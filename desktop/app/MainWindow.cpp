@@ -141,6 +141,7 @@ MainWindow::MainWindow(Session& session, const ProgramFolder& folder, QWidget* p
 
     session_.field.AttachView(fieldView_.get());
     crashScene_ = std::make_unique<DesktopCrashScene>(session_.field, *this);
+    crashScene_->BeforeMessage([this] { fieldView_->ShowNow(); });
     files_ = std::make_unique<FileCommands>(*this, *editor_);
     insertion_ = std::make_unique<InsertionCommands>(*this, *editor_, session_.vocabulary);
     pictures_ = std::make_unique<PictureFile>(*this, *fieldView_);
@@ -316,8 +317,10 @@ void MainWindow::RunFrom(RunStart start) {
     if (pauseClock_) host.SpendPausesWith(pauseClock_);
     ++runsGoing_;
     ShowPaused();
+    fieldView_->PaintByFrames(true);
     const RunResult result = Execute(session_, host, EditorLines(editor_->Text()), start);
     --runsGoing_;
+    fieldView_->PaintByFrames(runsGoing_ > 0);  // the last commands are shown before anything is said
     ShowPaused();
     editor_->ShowWhereRunEnded(result, host);
     ReportRun(result);

@@ -44,13 +44,15 @@ void DesktopCrashScene::UseSoundOutput(SoundOutput* output) {
     for (TWave* clip : clips_) clip->SetOutput(output ? output : audio_.get());
 }
 
-// The sprite is not moved: the collapsed picture lies where the walker stands. It is not
-// repainted here either; the box's own event loop paints it, and keeps it shown while open.
+// The sprite is not moved: the collapsed picture lies where the walker stands. What a fast run
+// left waiting for its next frame is shown before the box; the box's own event loop keeps the
+// picture shown while it is open.
 void DesktopCrashScene::ShowCrash() {
     dice_.Reseed();
     const std::string picture = "TRUP" + std::to_string(dice_.Picture());
     if (FieldView* view = field_.View()) view->ShowSpritePicture(picture);
     clips_[static_cast<std::size_t>(dice_.Clip())]->Play();
+    if (beforeMessage_) beforeMessage_();
     ShowMessage(&window_, FromBytes(CrashMessage));
 }
 

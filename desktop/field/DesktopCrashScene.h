@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <memory>
 #include <random>
 
@@ -44,6 +45,8 @@ public:
 
     // Where the clips are heard: this output, or (null) the machine's audio output.
     void UseSoundOutput(SoundOutput* output);
+    // Called before the message, so that the field shows the collapsed actor where it stands.
+    void BeforeMessage(std::function<void()> show) { beforeMessage_ = std::move(show); }
 
     void ShowCrash() override;
 
@@ -53,6 +56,7 @@ private:
     std::unique_ptr<QtSoundOutput> audio_;
     std::array<TWave*, CrashClipCount> clips_{};
     CrashDice dice_;
+    std::function<void()> beforeMessage_;
 };
 
 }  // namespace tarvo

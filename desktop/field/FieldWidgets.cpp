@@ -1,5 +1,7 @@
 #include "desktop/field/FieldWidgets.h"
 
+#include <algorithm>
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
@@ -41,19 +43,20 @@ void SpriteImage::paintEvent(QPaintEvent*) {
 QtFieldView::QtFieldView(QWidget* clientArea)
     : clientArea_(clientArea),
       field_(new FieldImage(*this, clientArea)),
-      sprite_(new SpriteImage(*this, clientArea)),
-      shownSprite_(sprite_->geometry()) {
+      sprite_(new SpriteImage(*this, clientArea)) {
     sprite_->raise();
     KeepOwnZoom(*field_);
     KeepOwnZoom(*sprite_);
+    frame_.setSingleShot(true);
+    frame_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&frame_, &QTimer::timeout, [this] { ShowPending(); });
 }
 
 void QtFieldView::SetZoom(int k) {
     zoom_ = k;
     field_->SetZoom(k);
     field_->setGeometry(FieldLeft * k, FieldTop * k, FieldImageWidth * k, FieldImageHeight * k);
-    sprite_->setGeometry(QRect(SpritePos() * k, QSize(SpriteSize, SpriteSize) * k));
-    shownSprite_ = sprite_->geometry();
+    sprite_->setGeometry(SpriteBox());
     field_->update();
     sprite_->update();
 }
@@ -64,26 +67,72 @@ void QtFieldView::ClearFieldImage() {
     field_->update();
 }
 
+// Shown with the next pass, as an ordinary paint would show it.
 void QtFieldView::ShowSpritePicture(const std::string& name) {
     FieldPainter::ShowSpritePicture(name);
-    sprite_->update();
+    Gather(SpriteBox());
 }
 
+// The sprite control follows when its place is next painted.
 void QtFieldView::PlaceSprite(int x, int y, int heading) {
     FieldPainter::PlaceSprite(x, y, heading);
-    sprite_->move(SpritePos() * zoom_);
+    Gather(SpriteBox());
 }
 
-// Repaints the sprite and, in the same pass, what it uncovered at its old place.
-void QtFieldView::RepaintSprite() {
-    const QRect now = sprite_->geometry();
-    if (clientArea_->isVisible()) clientArea_->repaint(QRegion(shownSprite_) + now);
-    shownSprite_ = now;
-}
+// Repaints the sprite and the line a step has just drawn in one pass: the line is drawn
+// before the sprite moves, and each pass costs a real window a trip to the display.
+void QtFieldView::RepaintSprite() { Show(QRegion(SpriteBox()) + DirtyField()); }
 
-void QtFieldView::RepaintField() {
+void QtFieldView::RepaintField() { Show(DirtyField()); }
+
+void QtFieldView::ShowNow() { ShowPending(); }
+
+QRect QtFieldView::SpriteBox() const { return QRect(SpritePos() * zoom_, QSize(SpriteSize, SpriteSize) * zoom_); }
+
+// The bitmap's changed part, as it is shown on the client area.
+QRect QtFieldView::DirtyField() {
     const QRect dirty = TakeDirtyField();
-    if (!dirty.isEmpty() && field_->isVisible()) field_->repaint(QRect(dirty.topLeft() * zoom_, dirty.size() * zoom_));
+    if (dirty.isEmpty()) return {};
+    return QRect(dirty.topLeft() * zoom_, dirty.size() * zoom_).translated(field_->pos());
+}
+
+// A run at full speed carries out commands far faster than a screen can show them, and a real
+// window pays for each pass with a trip to the display that takes longer than the command.
+// So during a run a pass follows the last one by at least FrameMs: what changes sooner is
+// gathered and painted when the frame is due, by a timer that the run's own event handling
+// serves. A paced run waits longer than that between its commands and so still shows each
+// one at once; outside a run every change is shown at once.
+void QtFieldView::Show(const QRegion& region) {
+    pending_ += region;
+    if (pending_.isEmpty()) return;
+    if (!byFrames_ || MsSinceShown() >= FrameMs) return ShowPending();
+    Gather(QRegion());
+}
+
+void QtFieldView::PaintByFrames(bool byFrames) {
+    byFrames_ = byFrames;
+    if (!byFrames) ShowPending();
+}
+
+void QtFieldView::Gather(const QRegion& region) {
+    pending_ += region;
+    if (!pending_.isEmpty() && !frame_.isActive()) frame_.start(static_cast<int>(std::max<qint64>(0, FrameMs - MsSinceShown())));
+}
+
+qint64 QtFieldView::MsSinceShown() const { return sinceShown_.isValid() ? sinceShown_.nsecsElapsed() / 1000000 : FrameMs; }
+
+// The sprite control moves here, so that its old place is painted in the same pass.
+void QtFieldView::ShowPending() {
+    frame_.stop();
+    QRegion region = pending_;
+    pending_ = QRegion();
+    if (sprite_->pos() != SpriteBox().topLeft()) {
+        region += sprite_->geometry();
+        sprite_->move(SpriteBox().topLeft());
+    }
+    if (region.isEmpty() || !clientArea_->isVisible()) return;
+    clientArea_->repaint(region);
+    sinceShown_.start();
 }
 
 }  // namespace tarvo

@@ -1,4 +1,7 @@
 #pragma once
+#include <QElapsedTimer>
+#include <QRegion>
+#include <QTimer>
 #include <QWidget>
 
 #include "drawing/FieldPainter.h"
@@ -33,8 +36,8 @@ private:
 };
 
 // The field view of the main window: draws like the headless painter and shows the result
-// in the two picture controls, repainting at once where the model asks for it (a run paints
-// between its commands, with no event loop turn in between).
+// in the two picture controls, repainting where the model asks for it: at once, or during a
+// run at most once a frame.
 class QtFieldView : public FieldPainter {
 public:
     // Creates Image1 and Image2 as children of the window's client area, the sprite on top.
@@ -45,6 +48,13 @@ public:
     void PlaceSprite(int x, int y, int heading) override;
     void RepaintSprite() override;
     void RepaintField() override;
+    // Paints at once what is waiting for the next frame.
+    void ShowNow();
+    // During a run: paint at most once a frame. Turned off, what waits is painted at once.
+    void PaintByFrames(bool byFrames);
+
+    // Painting passes follow each other by at least this much.
+    static constexpr qint64 FrameMs = 10;
 
     // Shows the field and the sprite k times as large, at k times their places; the
     // bitmap and everything drawn on it stay as they are.
@@ -52,11 +62,23 @@ public:
     int Zoom() const { return zoom_; }
 
 private:
+    // Paints the part of the client area now, or with the next frame.
+    void Show(const QRegion& region);
+    // Keeps the part for the next pass, which comes with the next frame at the latest.
+    void Gather(const QRegion& region);
+    qint64 MsSinceShown() const;
+    void ShowPending();
+    QRect SpriteBox() const;  // where the sprite is to be shown, in client pixels
+    QRect DirtyField();
+
     QWidget* clientArea_;
     int zoom_ = 1;
     FieldImage* field_;
     SpriteImage* sprite_;
-    QRect shownSprite_;  // where the sprite was last painted
+    QRegion pending_;     // changed, not yet painted
+    bool byFrames_ = false;
+    QElapsedTimer sinceShown_;
+    QTimer frame_;
 };
 
 }  // namespace tarvo

@@ -121,7 +121,10 @@ TEST_F(LongRunTest, TheWindowStaysLiveAndStopEndsTheRunWithinOneCommand) {
     ASSERT_LT(atStop, kTurns) << "the run ended before Stop came";
     EXPECT_GE(ticks, 2);
     EXPECT_GE(editorPaints.paints, 1);
-    EXPECT_GE(spritePaints.paints, atStop);  // each rotation is shown at once
+    // At full speed the sprite is painted with each frame, not with each of the thousands of
+    // rotations between two frames.
+    EXPECT_GE(spritePaints.paints, 2);
+    EXPECT_LT(spritePaints.paints, atStop / 10);
     // No rotation after Stop. Two pauses are left: that of the command in progress and that
     // of the repeat, whose remaining passes return at once.
     EXPECT_EQ(session.field.GetWalker().Heading, headingAtStop);
