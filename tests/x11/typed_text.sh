@@ -50,7 +50,14 @@ xdotool type --delay 40 '['
 xdotool key Return Tab
 xdotool type --delay 40 'PAS'
 xdotool key shift+Return
-xdotool type --delay 40 '// ș ş ț ж'
+# xdotool types a letter that the keyboard map lacks by lending it a spare key for a moment;
+# sent back to back, two such letters can race the program's reading of the map, so each
+# gets its own turn.
+xdotool type --delay 40 '// '
+for letter in ș ' ' ş ' ' ț ' ' ж; do
+    xdotool type --delay 40 "$letter"
+    sleep 0.3
+done
 xdotool key Return
 xdotool type --delay 40 ']'
 
