@@ -88,16 +88,9 @@ private:
     std::thread thread_;
 };
 
-class BadProgramFiles : public EditingTest {
+class BadProgramFiles : public ProgramFilesTest {
 protected:
-    QString Path(const QString& name) const { return files.path() + QLatin1Char('/') + name; }
     QString Title(const QString& name) const { return QStringLiteral("Tarvo ver. 2.20.00  [") + name + QLatin1Char(']'); }
-
-    void Open(const QString& chosen) {
-        pupil.Chooses(chosen);
-        Trigger("CitireFisier1");
-        EXPECT_TRUE(pupil.Done());
-    }
 
     // A program of the pupil's own, the manual mode and the actor moved.
     void MakeWork() {
@@ -113,8 +106,6 @@ protected:
         EXPECT_EQ(session.field.GetWalker().X, 1) << what.toStdString();
         EXPECT_TRUE(session.field.Marked(0, 0)) << what.toStdString();
     }
-
-    QTemporaryDir files;
 };
 
 // Any file can be opened as a program text: line breaks of every kind become lines, a zero

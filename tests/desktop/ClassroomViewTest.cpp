@@ -19,9 +19,8 @@ namespace {
 
 using namespace geometry;
 
-class ClassroomViewTest : public EditingTest {
+class ClassroomViewTest : public ProgramFilesTest {
 protected:
-    QString Path(const QString& name) const { return files.path() + QLatin1Char('/') + name; }
     QWidget* Field() const { return Control(*form, "Image1"); }
     QWidget* Sprite() const { return Control(*form, "Image2"); }
     QImage Shown(QWidget* control) const { return control->grab().toImage().convertToFormat(QImage::Format_RGB32); }
@@ -57,8 +56,6 @@ protected:
         EXPECT_EQ(runner.exitCode(), 0) << runner.readAllStandardError().toStdString();
         return Bytes(picture);
     }
-
-    QTemporaryDir files;
 };
 
 TEST_F(ClassroomViewTest, TheSavedPictureIsTheRunnersPicturePixelForPixel) {

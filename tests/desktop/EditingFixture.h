@@ -107,4 +107,23 @@ protected:
     std::unique_ptr<ConditionDialog> condition;
 };
 
+// The editing window with a scratch folder for program files, saved and opened through the
+// real menu items and file dialogs as a pupil would.
+class ProgramFilesTest : public EditingTest {
+protected:
+    QString Path(const QString& name) const { return files.path() + QLatin1Char('/') + name; }
+    void Save(const QString& chosen) {
+        pupil.Chooses(chosen);
+        Trigger("SalvareFisier1");
+        EXPECT_TRUE(pupil.Done());
+    }
+    void Open(const QString& chosen) {
+        pupil.Chooses(chosen);
+        Trigger("CitireFisier1");
+        EXPECT_TRUE(pupil.Done());
+    }
+
+    QTemporaryDir files;
+};
+
 }  // namespace tarvo::testing

@@ -12,21 +12,9 @@
 namespace tarvo::testing {
 namespace {
 
-class FileCommandsTest : public EditingTest {
+class FileCommandsTest : public ProgramFilesTest {
 protected:
-    QString Path(const QString& name) const { return files.path() + QLatin1Char('/') + name; }
     QString Title(const QString& name) const { return QStringLiteral("Tarvo ver. 2.20.00  [") + name + QLatin1Char(']'); }
-
-    void Save(const QString& chosen) {
-        pupil.Chooses(chosen);
-        Trigger("SalvareFisier1");
-        EXPECT_TRUE(pupil.Done());
-    }
-    void Open(const QString& chosen) {
-        pupil.Chooses(chosen);
-        Trigger("CitireFisier1");
-        EXPECT_TRUE(pupil.Done());
-    }
 
     // A program of the pupil's own, opened from a file elsewhere ("work.trv").
     void OpenWork() {
@@ -48,8 +36,6 @@ protected:
         EXPECT_EQ(session.field.GetWalker().X, 1);
         EXPECT_TRUE(session.field.Marked(0, 0));
     }
-
-    QTemporaryDir files;
 };
 
 TEST_F(FileCommandsTest, SavedProgramOpensAsItWasWritten) {

@@ -13,19 +13,8 @@
 namespace tarvo::testing {
 namespace {
 
-class SafeTextTest : public EditingTest {
+class SafeTextTest : public ProgramFilesTest {
 protected:
-    QString Path(const QString& name) const { return files.path() + QLatin1Char('/') + name; }
-    void Save(const QString& chosen) {
-        pupil.Chooses(chosen);
-        Trigger("SalvareFisier1");
-        EXPECT_TRUE(pupil.Done());
-    }
-    void Open(const QString& chosen) {
-        pupil.Chooses(chosen);
-        Trigger("CitireFisier1");
-        EXPECT_TRUE(pupil.Done());
-    }
     // The pixels of the faint arrow within the rectangle of the editor's viewport.
     int ArrowPixels(const QRect& place) const {
         const QImage shown = Editor()->viewport()->grab().toImage();
@@ -60,8 +49,6 @@ protected:
         WriteLanguageFile(appFolder, QStringLiteral("Romana.lng"), "[Encoding]\r\nCodepage=ISO-8859-16\r\n" + english);
         form->ApplyLanguage(1);
     }
-
-    QTemporaryDir files;
 };
 
 TEST_F(SafeTextTest, ShiftReturnBreaksTheLineAndTabGivesTwoBlanks) {
