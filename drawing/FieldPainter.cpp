@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageWriter>
 #include <QList>
 #include <QPainter>
@@ -177,12 +178,23 @@ QImage FieldPainter::Composite() const {
 // Most of a picture's cost is its encoding: written with a palette and a fast compression level
 // (Qt's PNG quality 80), it takes a fraction of the time of a true-colour picture at the
 // default level, and the flat areas still compress to a few kilobytes.
-bool FieldPainter::SavePng(const QString& path) const {
+std::string FieldPainter::PngBytes() const {
     const QImage composite = Composite();
     const QImage palette = WithPalette(composite);
-    QImageWriter writer(path, "png");
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
     writer.setQuality(80);
-    return writer.write(palette.isNull() ? composite : palette);
+    if (!writer.write(palette.isNull() ? composite : palette)) return {};
+    return std::string(png.constData(), static_cast<std::size_t>(png.size()));
+}
+
+bool FieldPainter::SavePng(const QString& path) const {
+    const std::string png = PngBytes();
+    QFile file(path);
+    return !png.empty() && file.open(QIODevice::WriteOnly) &&
+           file.write(png.data(), static_cast<qint64>(png.size())) == static_cast<qint64>(png.size());
 }
 
 std::string FieldPainter::Svg() const {

@@ -50,6 +50,9 @@ public:
     QRect TakeDirtyField();
 
     QImage Composite() const;
+    // The composite as the PNG file every picture of the field is: a palette picture, at a
+    // fast compression level. Empty when it cannot be encoded.
+    std::string PngBytes() const;
     bool SavePng(const QString& path) const;
     std::string Svg() const;
 

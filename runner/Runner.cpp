@@ -305,32 +305,6 @@ int CheckLanguage(const std::string& path, std::ostream& out, std::ostream& err,
     return problems.empty() ? 0 : 1;
 }
 
-// The rewritten line in the new language's code page, as the window would save it: the new
-// words are written in it already, every other character is carried over (a Romanian s or t
-// in whichever of its two forms the code page has). False, with the character, where the code
-// page cannot hold one.
-bool InNewCodePage(std::string& line, const std::vector<WordEdit>& edits, const CodePage& from, const CodePage& to,
-                   char32_t& unstorable) {
-    std::string out;
-    std::size_t at = 0, next = 0;
-    while (at < line.size()) {
-        if (next < edits.size() && at == edits[next].start) {
-            out += edits[next].text;
-            at += edits[next++].length;
-            continue;
-        }
-        const char32_t character = from.Character(static_cast<unsigned char>(line[at++]));
-        const std::optional<char32_t> storable = to.StorableForm(character);
-        if (!storable) {
-            unstorable = character;
-            return false;
-        }
-        out += static_cast<char>(*to.Byte(*storable));
-    }
-    line = std::move(out);
-    return true;
-}
-
 // The program in the words of another language, as the window rewrites it when the pupil
 // applies that language; a program that cannot be rewritten is printed as it is.
 int TranslateProgramFile(const RunnerOptions& o, const std::string& appFolder, std::ostream& out, std::ostream& err) {
@@ -349,16 +323,15 @@ int TranslateProgramFile(const RunnerOptions& o, const std::string& appFolder, s
     ApplyToSession(next, to);
     const std::vector<std::string> lines = SplitProgramText(file.bytes);
     Translation t = TranslateProgram(lines, old.vocabulary, next.vocabulary);
-    for (std::size_t i = 0; t.result == Translation::Result::Rewritten && i < lines.size(); ++i) {
-        std::string line = lines[i];
-        char32_t unstorable = 0;
-        if (!InNewCodePage(line, t.edits[i], *from.codePage, *to.codePage, unstorable)) {
+    if (t.result == Translation::Result::Rewritten) {
+        const CarriedProgram carried = CarryIntoCodePage(lines, t, *from.codePage, *to.codePage);
+        if (!carried.Carried()) {
             out << JoinProgramText(lines);
-            err << "tarvo-run: " << path << " line " << i + 1 << " holds " << Utf8(unstorable) << ", which the code page of "
-                << to.codePage->ToUtf8(to.Name) << " cannot hold: left as it is\n";
+            err << "tarvo-run: " << path << " line " << carried.unstorableLine + 1 << " holds " << Utf8(carried.unstorable)
+                << ", which the code page of " << to.codePage->ToUtf8(to.Name) << " cannot hold: left as it is\n";
             return 1;
         }
-        t.lines[i] = std::move(line);
+        t.lines = carried.lines;
     }
     out << JoinProgramText(t.lines);
     switch (t.result) {

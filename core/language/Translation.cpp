@@ -2,6 +2,7 @@
 
 #include "core/language/Checker.h"
 #include "core/language/Words.h"
+#include "core/localisation/CodePage.h"
 
 namespace tarvo {
 
@@ -125,6 +126,47 @@ Translation TranslateProgram(const std::vector<std::string>& lines, const Vocabu
     }
     t.lines = std::move(rewritten);
     return t;
+}
+
+namespace {
+// One line: false, with the character, where the code page cannot hold one.
+bool CarryLine(const std::string& line, const std::vector<WordEdit>& edits, const CodePage& from, const CodePage& to,
+               std::string& out, char32_t& unstorable) {
+    std::size_t at = 0, next = 0;
+    while (at < line.size()) {
+        if (next < edits.size() && at == edits[next].start) {
+            out += edits[next].text;
+            at += edits[next++].length;
+            continue;
+        }
+        const char32_t character = from.Character(static_cast<unsigned char>(line[at++]));
+        const std::optional<char32_t> storable = to.StorableForm(character);
+        if (!storable) {
+            unstorable = character;
+            return false;
+        }
+        out += static_cast<char>(*to.Byte(*storable));
+    }
+    return true;
+}
+}  // namespace
+
+CarriedProgram CarryIntoCodePage(const std::vector<std::string>& original, const Translation& rewritten,
+                                 const CodePage& from, const CodePage& to) {
+    CarriedProgram carried;
+    carried.lines.reserve(original.size());
+    for (std::size_t i = 0; i < original.size(); ++i) {
+        static const std::vector<WordEdit> none;
+        const std::vector<WordEdit>& edits = i < rewritten.edits.size() ? rewritten.edits[i] : none;
+        std::string line;
+        if (!CarryLine(original[i], edits, from, to, line, carried.unstorable)) {
+            carried.lines.clear();
+            carried.unstorableLine = static_cast<int>(i);
+            return carried;
+        }
+        carried.lines.push_back(std::move(line));
+    }
+    return carried;
 }
 
 }  // namespace tarvo

@@ -6,6 +6,8 @@
 
 namespace tarvo {
 
+class CodePage;
+
 // A word written anew: where it stands in its line, and the new language's word.
 struct WordEdit {
     std::size_t start;
@@ -38,5 +40,19 @@ struct Translation {
 // new language reads as one of its keywords (and the old one did not) would confuse the
 // reader of the new words, so then nothing is rewritten.
 Translation TranslateProgram(const std::vector<std::string>& lines, const Vocabulary& from, const Vocabulary& to);
+
+// A rewritten program carried into the new language's code page, as a file of that language
+// holds it: the new words are written in it already, every other character is carried over (a
+// Romanian s or t in whichever of its two forms the code page has). Where the new code page
+// cannot hold a character, lines is left empty and the first such character and its line are
+// named.
+struct CarriedProgram {
+    std::vector<std::string> lines;
+    int unstorableLine = -1;
+    char32_t unstorable = 0;
+    bool Carried() const { return unstorableLine < 0; }
+};
+CarriedProgram CarryIntoCodePage(const std::vector<std::string>& original, const Translation& rewritten,
+                                 const CodePage& from, const CodePage& to);
 
 }  // namespace tarvo

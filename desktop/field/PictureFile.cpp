@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -56,11 +55,7 @@ PictureName PictureNameFor(const QString& chosen, PictureType chosenFilter) {
 
 QByteArray PictureBytes(const FieldPainter& painter, PictureType type) {
     if (type == PictureType::Svg) return QByteArray::fromStdString(painter.Svg());
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    painter.Composite().save(&buffer, "PNG");
-    return png;
+    return QByteArray::fromStdString(painter.PngBytes());
 }
 
 PictureFile::PictureFile(QWidget& window, const FieldPainter& painter) : window_(window), painter_(painter) {}
