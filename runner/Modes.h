@@ -1,0 +1,61 @@
+#pragma once
+#include "runner/Phases.h"
+
+namespace tarvo {
+
+// Each mode of tarvo-run is a short list of phases; the first refusal ends it with status 2.
+
+// Runs the programs, each printed as JSON or a summary, drawn with --png and --svg, and each
+// compared with the reference given by --compare-to.
+int RunProgramsMode(const RunnerOptions& o, const RunnerContext& context);
+
+// The same runs, and a page and table of the whole class with a thumbnail of each drawing.
+int ClassReportMode(const RunnerOptions& o, const RunnerContext& context);
+
+// The program in the words of another language.
+int TranslateMode(const RunnerOptions& o, const RunnerContext& context);
+
+// A language file's problems, its texts that do not fit, its missing optional keys.
+int CheckLanguageMode(const RunnerOptions& o, const RunnerContext& context);
+
+// Takes each run of a batch beside the printed account: the class report.
+class RunCollector {
+public:
+    virtual ~RunCollector() = default;
+    virtual Refusal TakeReference(const RunReport& run, const PictureBytes& picture) = 0;
+    virtual Refusal Take(const RunReport& run, const PictureBytes& picture) = 0;
+};
+
+// The programs of one call of the runner, run in turn against the reference.
+class Batch {
+public:
+    Batch(const RunnerOptions& o, const RunnerContext& context, RunCollector* collector)
+        : o_(o), context_(context), collector_(collector), drawing_(context.drawing) {}
+
+    Refusal CheckDrawing() const;
+    Refusal LoadLanguage() { return tarvo::LoadLanguage(o_, context_.appFolder, texts_); }
+    Refusal LoadPrograms();
+    // Runs the reference, then each program, printing and drawing it.
+    Refusal RunAll();
+    // Whether every program finished, and ended as the reference did.
+    bool AllGood() const { return allGood_; }
+
+private:
+    bool Drawn() const { return !o_.png.empty() || !o_.svg.empty() || collector_; }
+    Refusal RunReference();
+    Refusal RunOne(const Program& program);
+    // Writes the run's pictures; each refusal but the last is printed here.
+    Refusal SavePictures(const RunReport& run, const PictureBytes& picture);
+
+    const RunnerOptions& o_;
+    const RunnerContext& context_;
+    RunCollector* collector_;
+    DrawingAtHand drawing_;
+    LanguageTexts texts_;
+    std::vector<Program> programs_;
+    std::optional<Program> reference_;
+    std::optional<RunReport> referenceRun_;
+    bool allGood_ = true;
+};
+
+}  // namespace tarvo

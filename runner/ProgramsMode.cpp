@@ -1,0 +1,89 @@
+// Running programs: the runner's first mode, and the batch that the class report builds on.
+#include <sys/stat.h>
+
+#include <functional>
+#include <ostream>
+
+#include "runner/Modes.h"
+
+namespace tarvo {
+
+namespace {
+
+// Where a program's picture goes: the named file for one program, a file named after the
+// program in the named folder for several.
+std::string PicturePath(const std::string& target, bool labelled, const std::string& program, const char* extension) {
+    if (!labelled) return target;
+    std::string name = program.substr(program.rfind('/') + 1);
+    const std::size_t dot = name.rfind('.');
+    if (dot != std::string::npos && dot > 0) name.resize(dot);
+    mkdir(target.c_str(), 0777);
+    return target + "/" + name + extension;
+}
+
+}  // namespace
+
+Refusal Batch::CheckDrawing() const {
+    if (Drawn() && !drawing_.Exists()) return std::string("this build draws no pictures");
+    return std::nullopt;
+}
+
+Refusal Batch::LoadPrograms() {
+    if (Refusal refusal = tarvo::LoadPrograms(o_.programs, programs_)) return refusal;
+    if (!o_.compareTo) return std::nullopt;
+    reference_.emplace();
+    return LoadProgram(*o_.compareTo, *reference_);
+}
+
+Refusal Batch::RunAll() {
+    if (Refusal refusal = RunReference()) return refusal;
+    for (const Program& program : programs_)
+        if (Refusal refusal = RunOne(program)) return refusal;
+    return std::nullopt;
+}
+
+// The reference is neither printed nor traced; the class report shows its drawing.
+Refusal Batch::RunReference() {
+    if (!reference_) return std::nullopt;
+    referenceRun_ = RunProgram(*reference_, o_, texts_, {false, false, collector_ != nullptr}, context_.out);
+    if (!collector_) return std::nullopt;
+    PictureBytes picture;
+    if (Refusal refusal = drawing_.Draw(*referenceRun_, true, false, picture)) return refusal;
+    return collector_->TakeReference(*referenceRun_, picture);
+}
+
+Refusal Batch::RunOne(const Program& program) {
+    const bool labelled = programs_.size() > 1 || reference_;
+    RunReport run = RunProgram(program, o_, texts_, {o_.trace, labelled, Drawn()}, context_.out);
+    if (referenceRun_) run.comparison = run.Against(*referenceRun_);
+    allGood_ = allGood_ && run.finished && (!run.comparison || run.comparison->All());
+    if (o_.json) WriteJson(context_.out, run, labelled);
+    else WriteSummary(context_.out, run);
+    if (!Drawn()) return std::nullopt;
+    PictureBytes picture;
+    if (Refusal refusal = drawing_.Draw(run, !o_.png.empty() || collector_, !o_.svg.empty(), picture)) return refusal;
+    Refusal saved = SavePictures(run, picture);
+    Refusal taken = collector_ ? collector_->Take(run, picture) : std::nullopt;
+    if (saved && taken) Refuse(context_, *saved);
+    return taken ? taken : saved;
+}
+
+Refusal Batch::SavePictures(const RunReport& run, const PictureBytes& picture) {
+    const bool labelled = programs_.size() > 1 || reference_;
+    Refusal png, svg;
+    if (!o_.png.empty()) png = WriteWhole(PicturePath(o_.png, labelled, run.file, ".png"), picture.png);
+    if (!o_.svg.empty()) svg = WriteWhole(PicturePath(o_.svg, labelled, run.file, ".svg"), picture.svg);
+    if (png && svg) Refuse(context_, *png);
+    return svg ? svg : png;
+}
+
+int RunProgramsMode(const RunnerOptions& o, const RunnerContext& context) {
+    Batch batch(o, context, nullptr);
+    const std::function<Refusal()> phases[] = {[&] { return batch.CheckDrawing(); }, [&] { return batch.LoadLanguage(); },
+                                               [&] { return batch.LoadPrograms(); }, [&] { return batch.RunAll(); }};
+    for (const auto& phase : phases)
+        if (Refusal refusal = phase()) return Refuse(context, *refusal);
+    return batch.AllGood() ? 0 : 1;
+}
+
+}  // namespace tarvo
