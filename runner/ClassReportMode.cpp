@@ -22,19 +22,19 @@ public:
         return std::nullopt;
     }
 
-    Refusal TakeReference(const RunReport& run, const PictureBytes& picture) override {
+    void TakeReference(const RunReport& run, const PictureBytes& picture, FileWriters& writers) override {
         heading_ = {run.file, "pictures/reference.png"};
-        return WriteWhole(folder_ + "/" + heading_.referencePicture, picture.png);
+        writers.Write(folder_ + "/" + heading_.referencePicture, picture.png);
     }
 
     // Each program's drawing is named after its place on the command line: pupils' file
     // names are outside input, and two folders may hold programs of the same name.
-    Refusal Take(const RunReport& run, const PictureBytes& picture) override {
+    void Take(const RunReport& run, const PictureBytes& picture, FileWriters& writers) override {
         ClassReportRow row{run.file, run.outcome, run.message, run.walker.X, run.walker.Y, run.walker.Heading,
                            run.pauses, std::nullopt, "pictures/" + std::to_string(rows_.size() + 1) + ".png"};
         if (run.comparison) row.matches = run.comparison->All();
-        rows_.push_back(row);
-        return WriteWhole(folder_ + "/" + row.picture, picture.png);
+        writers.Write(folder_ + "/" + row.picture, picture.png);
+        rows_.push_back(std::move(row));
     }
 
     Refusal Write() const {

@@ -20,6 +20,7 @@ public:
     DrawingHelper(const DrawingHelper&) = delete;
     DrawingHelper& operator=(const DrawingHelper&) = delete;
 
+    void Prepare() override { Started(); }
     std::optional<PictureBytes> Draw(const PictureRecord& picture, bool png, bool svg) override;
     std::optional<std::vector<std::string>> TextsThatDoNotFit(const std::string& languagePath) override;
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "runner/FileWriters.h"
 #include "runner/Phases.h"
 
 namespace tarvo {
@@ -18,12 +19,13 @@ int TranslateMode(const RunnerOptions& o, const RunnerContext& context);
 // A language file's problems, its texts that do not fit, its missing optional keys.
 int CheckLanguageMode(const RunnerOptions& o, const RunnerContext& context);
 
-// Takes each run of a batch beside the printed account: the class report.
+// Takes each run of a batch beside the printed account, with its picture, which it may give
+// the batch's writers: the class report.
 class RunCollector {
 public:
     virtual ~RunCollector() = default;
-    virtual Refusal TakeReference(const RunReport& run, const PictureBytes& picture) = 0;
-    virtual Refusal Take(const RunReport& run, const PictureBytes& picture) = 0;
+    virtual void TakeReference(const RunReport& run, const PictureBytes& picture, FileWriters& writers) = 0;
+    virtual void Take(const RunReport& run, const PictureBytes& picture, FileWriters& writers) = 0;
 };
 
 // The programs of one call of the runner, run in turn against the reference.
@@ -32,10 +34,13 @@ public:
     Batch(const RunnerOptions& o, const RunnerContext& context, RunCollector* collector)
         : o_(o), context_(context), collector_(collector), drawing_(context.drawing) {}
 
-    Refusal CheckDrawing() const;
+    // Refuses pictures in a build without drawing; else starts the drawing at once, so that it
+    // gets ready while the first program runs.
+    Refusal CheckDrawing();
     Refusal LoadLanguage() { return tarvo::LoadLanguage(o_, context_.appFolder, texts_); }
     Refusal LoadPrograms();
-    // Runs the reference, then each program, printing and drawing it.
+    // Runs the reference, then each program, printing and drawing it; ends when every picture
+    // is written.
     Refusal RunAll();
     // Whether every program finished, and ended as the reference did.
     bool AllGood() const { return allGood_; }
@@ -44,13 +49,16 @@ private:
     bool Drawn() const { return !o_.png.empty() || !o_.svg.empty() || collector_; }
     Refusal RunReference();
     Refusal RunOne(const Program& program);
-    // Writes the run's pictures; each refusal but the last is printed here.
-    Refusal SavePictures(const RunReport& run, const PictureBytes& picture);
+    void SavePictures(const RunReport& run, const PictureBytes& picture);
+    // The pictures that could not be written (with wait: once all have been): each refusal
+    // but the last is printed here.
+    Refusal WriteFailures(bool wait);
 
     const RunnerOptions& o_;
     const RunnerContext& context_;
     RunCollector* collector_;
     DrawingAtHand drawing_;
+    FileWriters writers_;
     LanguageTexts texts_;
     std::vector<Program> programs_;
     std::optional<Program> reference_;

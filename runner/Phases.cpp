@@ -99,6 +99,11 @@ RunReport RunProgram(const Program& program, const RunnerOptions& o, const Langu
     return report;
 }
 
+void DrawingAtHand::Prepare() {
+    if (!drawing_ && factory_) drawing_ = factory_();
+    if (drawing_) drawing_->Prepare();
+}
+
 Refusal DrawingAtHand::Draw(const RunReport& run, bool png, bool svg, PictureBytes& bytes) {
     if (!drawing_ && factory_) drawing_ = factory_();
     std::optional<PictureBytes> drawn;

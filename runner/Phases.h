@@ -61,6 +61,7 @@ class DrawingAtHand {
 public:
     explicit DrawingAtHand(DrawingFactory factory) : factory_(factory) {}
     bool Exists() const { return factory_ != nullptr; }
+    void Prepare();
     // The picture's bytes, or the refusal when the drawing cannot be reached.
     Refusal Draw(const RunReport& run, bool png, bool svg, PictureBytes& bytes);
 

@@ -23,8 +23,10 @@ std::string PicturePath(const std::string& target, bool labelled, const std::str
 
 }  // namespace
 
-Refusal Batch::CheckDrawing() const {
-    if (Drawn() && !drawing_.Exists()) return std::string("this build draws no pictures");
+Refusal Batch::CheckDrawing() {
+    if (!Drawn()) return std::nullopt;
+    if (!drawing_.Exists()) return std::string("this build draws no pictures");
+    drawing_.Prepare();
     return std::nullopt;
 }
 
@@ -39,7 +41,7 @@ Refusal Batch::RunAll() {
     if (Refusal refusal = RunReference()) return refusal;
     for (const Program& program : programs_)
         if (Refusal refusal = RunOne(program)) return refusal;
-    return std::nullopt;
+    return WriteFailures(true);
 }
 
 // The reference is neither printed nor traced; the class report shows its drawing.
@@ -49,7 +51,8 @@ Refusal Batch::RunReference() {
     if (!collector_) return std::nullopt;
     PictureBytes picture;
     if (Refusal refusal = drawing_.Draw(*referenceRun_, true, false, picture)) return refusal;
-    return collector_->TakeReference(*referenceRun_, picture);
+    collector_->TakeReference(*referenceRun_, picture, writers_);
+    return std::nullopt;
 }
 
 Refusal Batch::RunOne(const Program& program) {
@@ -62,19 +65,22 @@ Refusal Batch::RunOne(const Program& program) {
     if (!Drawn()) return std::nullopt;
     PictureBytes picture;
     if (Refusal refusal = drawing_.Draw(run, !o_.png.empty() || collector_, !o_.svg.empty(), picture)) return refusal;
-    Refusal saved = SavePictures(run, picture);
-    Refusal taken = collector_ ? collector_->Take(run, picture) : std::nullopt;
-    if (saved && taken) Refuse(context_, *saved);
-    return taken ? taken : saved;
+    SavePictures(run, picture);
+    if (collector_) collector_->Take(run, picture, writers_);
+    return WriteFailures(false);
 }
 
-Refusal Batch::SavePictures(const RunReport& run, const PictureBytes& picture) {
+void Batch::SavePictures(const RunReport& run, const PictureBytes& picture) {
     const bool labelled = programs_.size() > 1 || reference_;
-    Refusal png, svg;
-    if (!o_.png.empty()) png = WriteWhole(PicturePath(o_.png, labelled, run.file, ".png"), picture.png);
-    if (!o_.svg.empty()) svg = WriteWhole(PicturePath(o_.svg, labelled, run.file, ".svg"), picture.svg);
-    if (png && svg) Refuse(context_, *png);
-    return svg ? svg : png;
+    if (!o_.png.empty()) writers_.Write(PicturePath(o_.png, labelled, run.file, ".png"), picture.png);
+    if (!o_.svg.empty()) writers_.Write(PicturePath(o_.svg, labelled, run.file, ".svg"), picture.svg);
+}
+
+Refusal Batch::WriteFailures(bool wait) {
+    std::vector<std::string> failures = writers_.Failures(wait);
+    if (failures.empty()) return std::nullopt;
+    for (std::size_t i = 0; i + 1 < failures.size(); ++i) Refuse(context_, failures[i]);
+    return failures.back();
 }
 
 int RunProgramsMode(const RunnerOptions& o, const RunnerContext& context) {

@@ -20,6 +20,8 @@ struct PictureBytes {
 class Drawing {
 public:
     virtual ~Drawing() = default;
+    // Gets ready for the first request, which is then answered sooner.
+    virtual void Prepare() {}
     // None when the drawing cannot be reached.
     virtual std::optional<PictureBytes> Draw(const PictureRecord& picture, bool png, bool svg) = 0;
     // The texts of the language file that do not fit the controls they are shown in, one
