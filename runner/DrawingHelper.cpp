@@ -50,19 +50,24 @@ bool DrawingHelper::Next(std::string& field) {
     return false;
 }
 
-bool DrawingHelper::Ask(const std::string& request, std::string& first) {
-    if (!Started()) return false;
-    if (!SendAll(socket_, request)) broken_ = true;
-    return Next(first);
+// A request is a few kilobytes at most and the runner reads an answer before it sends more
+// than a few requests, so neither side can wait for the other to read.
+bool DrawingHelper::Send(const std::string& request) {
+    if (Started() && !SendAll(socket_, request)) broken_ = true;
+    return !broken_;
 }
 
-std::optional<PictureBytes> DrawingHelper::Draw(const PictureRecord& picture, bool png, bool svg) {
+bool DrawingHelper::Ask(const PictureRecord& picture, bool png, bool svg) {
     std::string request;
     AppendField(request, "picture");
     AppendField(request, std::string(png ? "png" : "") + (svg ? "svg" : ""));
     picture.AppendTo(request);
+    return Send(request);
+}
+
+std::optional<PictureBytes> DrawingHelper::Take() {
     PictureBytes bytes;
-    if (!Ask(request, bytes.png) || !Next(bytes.svg)) return std::nullopt;
+    if (!Next(bytes.png) || !Next(bytes.svg)) return std::nullopt;
     return bytes;
 }
 
@@ -71,7 +76,7 @@ std::optional<std::vector<std::string>> DrawingHelper::TextsThatDoNotFit(const s
     AppendField(request, "measure");
     AppendField(request, languagePath);
     std::string count;
-    if (!Ask(request, count)) return std::nullopt;
+    if (!Send(request) || !Next(count)) return std::nullopt;
     const unsigned long n = std::strtoul(count.c_str(), nullptr, 10);
     if (n > 10000) return std::nullopt;
     std::vector<std::string> texts(n);

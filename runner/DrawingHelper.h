@@ -21,13 +21,13 @@ public:
     DrawingHelper& operator=(const DrawingHelper&) = delete;
 
     void Prepare() override { Started(); }
-    std::optional<PictureBytes> Draw(const PictureRecord& picture, bool png, bool svg) override;
+    bool Ask(const PictureRecord& picture, bool png, bool svg) override;
+    std::optional<PictureBytes> Take() override;
     std::optional<std::vector<std::string>> TextsThatDoNotFit(const std::string& languagePath) override;
 
 private:
     bool Started();
-    // Sends the request and reads the first field of the answer.
-    bool Ask(const std::string& request, std::string& first);
+    bool Send(const std::string& request);
     bool Next(std::string& field);
 
     std::string program_;

@@ -1,4 +1,6 @@
 #pragma once
+#include <deque>
+
 #include "runner/FileWriters.h"
 #include "runner/Phases.h"
 
@@ -49,6 +51,10 @@ private:
     bool Drawn() const { return !o_.png.empty() || !o_.svg.empty() || collector_; }
     Refusal RunReference();
     Refusal RunOne(const Program& program);
+    // Asks for the run's picture; takes the oldest when enough are being drawn.
+    Refusal Draw(RunReport run, bool reference);
+    // Writes the oldest picture asked for, and gives it to the collector.
+    Refusal TakePicture();
     void SavePictures(const RunReport& run, const PictureBytes& picture);
     // The pictures that could not be written (with wait: once all have been): each refusal
     // but the last is printed here.
@@ -59,6 +65,11 @@ private:
     RunCollector* collector_;
     DrawingAtHand drawing_;
     FileWriters writers_;
+    struct Asked {
+        RunReport run;
+        bool reference;
+    };
+    std::deque<Asked> asked_;  // asked for, not yet taken
     LanguageTexts texts_;
     std::vector<Program> programs_;
     std::optional<Program> reference_;

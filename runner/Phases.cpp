@@ -104,11 +104,21 @@ void DrawingAtHand::Prepare() {
     if (drawing_) drawing_->Prepare();
 }
 
-Refusal DrawingAtHand::Draw(const RunReport& run, bool png, bool svg, PictureBytes& bytes) {
+namespace {
+
+const char* const kNoDrawing = "the drawing of pictures could not be loaded";
+
+}  // namespace
+
+Refusal DrawingAtHand::Ask(const RunReport& run, bool png, bool svg) {
     if (!drawing_ && factory_) drawing_ = factory_();
-    std::optional<PictureBytes> drawn;
-    if (drawing_ && run.picture) drawn = drawing_->Draw(*run.picture, png, svg);
-    if (!drawn) return std::string("the drawing of pictures could not be loaded");
+    if (drawing_ && run.picture && drawing_->Ask(*run.picture, png, svg)) return std::nullopt;
+    return std::string(kNoDrawing);
+}
+
+Refusal DrawingAtHand::Take(PictureBytes& bytes) {
+    std::optional<PictureBytes> drawn = drawing_ ? drawing_->Take() : std::nullopt;
+    if (!drawn) return std::string(kNoDrawing);
     bytes = std::move(*drawn);
     return std::nullopt;
 }

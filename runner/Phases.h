@@ -62,8 +62,10 @@ public:
     explicit DrawingAtHand(DrawingFactory factory) : factory_(factory) {}
     bool Exists() const { return factory_ != nullptr; }
     void Prepare();
-    // The picture's bytes, or the refusal when the drawing cannot be reached.
-    Refusal Draw(const RunReport& run, bool png, bool svg, PictureBytes& bytes);
+    // Asks for the run's picture, and takes the oldest picture asked for; each gives the
+    // refusal when the drawing cannot be reached.
+    Refusal Ask(const RunReport& run, bool png, bool svg);
+    Refusal Take(PictureBytes& bytes);
 
 private:
     DrawingFactory factory_;

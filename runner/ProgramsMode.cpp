@@ -41,6 +41,8 @@ Refusal Batch::RunAll() {
     if (Refusal refusal = RunReference()) return refusal;
     for (const Program& program : programs_)
         if (Refusal refusal = RunOne(program)) return refusal;
+    while (!asked_.empty())
+        if (Refusal refusal = TakePicture()) return refusal;
     return WriteFailures(true);
 }
 
@@ -48,11 +50,7 @@ Refusal Batch::RunAll() {
 Refusal Batch::RunReference() {
     if (!reference_) return std::nullopt;
     referenceRun_ = RunProgram(*reference_, o_, texts_, {false, false, collector_ != nullptr}, context_.out);
-    if (!collector_) return std::nullopt;
-    PictureBytes picture;
-    if (Refusal refusal = drawing_.Draw(*referenceRun_, true, false, picture)) return refusal;
-    collector_->TakeReference(*referenceRun_, picture, writers_);
-    return std::nullopt;
+    return collector_ ? Draw(*referenceRun_, true) : std::nullopt;
 }
 
 Refusal Batch::RunOne(const Program& program) {
@@ -62,11 +60,29 @@ Refusal Batch::RunOne(const Program& program) {
     allGood_ = allGood_ && run.finished && (!run.comparison || run.comparison->All());
     if (o_.json) WriteJson(context_.out, run, labelled);
     else WriteSummary(context_.out, run);
-    if (!Drawn()) return std::nullopt;
+    return Drawn() ? Draw(std::move(run), false) : std::nullopt;
+}
+
+// The next program runs while the helper draws: a few pictures are kept in flight.
+Refusal Batch::Draw(RunReport run, bool reference) {
+    constexpr std::size_t kInFlight = 4;
+    const bool png = reference || !o_.png.empty() || collector_, svg = !reference && !o_.svg.empty();
+    if (Refusal refusal = drawing_.Ask(run, png, svg)) return refusal;
+    asked_.push_back({std::move(run), reference});
+    return asked_.size() < kInFlight ? std::nullopt : TakePicture();
+}
+
+Refusal Batch::TakePicture() {
     PictureBytes picture;
-    if (Refusal refusal = drawing_.Draw(run, !o_.png.empty() || collector_, !o_.svg.empty(), picture)) return refusal;
-    SavePictures(run, picture);
-    if (collector_) collector_->Take(run, picture, writers_);
+    if (Refusal refusal = drawing_.Take(picture)) return refusal;
+    const Asked drawn = std::move(asked_.front());
+    asked_.pop_front();
+    if (drawn.reference) {
+        collector_->TakeReference(drawn.run, picture, writers_);
+        return std::nullopt;
+    }
+    SavePictures(drawn.run, picture);
+    if (collector_) collector_->Take(drawn.run, picture, writers_);
     return WriteFailures(false);
 }
 

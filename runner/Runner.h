@@ -22,8 +22,11 @@ public:
     virtual ~Drawing() = default;
     // Gets ready for the first request, which is then answered sooner.
     virtual void Prepare() {}
-    // None when the drawing cannot be reached.
-    virtual std::optional<PictureBytes> Draw(const PictureRecord& picture, bool png, bool svg) = 0;
+    // Asks for a picture; the pictures asked for come back in the same order, so that the
+    // runner can go on with its next program while one is drawn. False, and none back, when
+    // the drawing cannot be reached.
+    virtual bool Ask(const PictureRecord& picture, bool png, bool svg) = 0;
+    virtual std::optional<PictureBytes> Take() = 0;
     // The texts of the language file that do not fit the controls they are shown in, one
     // sentence each in the language's code page; none when they cannot be measured.
     virtual std::optional<std::vector<std::string>> TextsThatDoNotFit(const std::string& languagePath) = 0;
