@@ -8,8 +8,10 @@ namespace tarvo {
 
 namespace {
 
-// Enough writes in flight to share most commits, few enough to cost nothing to start.
-constexpr std::size_t kThreads = 16;
+// One thread: the atomic write reads the process's file-mode mask by setting it and setting it
+// back, which two writes at once could leave at 0. The one thread still lets the runner go on
+// with the next programs while a picture waits for the disk.
+constexpr std::size_t kThreads = 1;
 
 }  // namespace
 

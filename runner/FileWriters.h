@@ -9,9 +9,8 @@
 
 namespace tarvo {
 
-// Writes files all or nothing on a few threads of their own. Each write waits until its bytes
-// are on the disk; a class's batch of pictures, written one after the other, would spend most
-// of its time waiting so, while several writes in flight share the disk's commits.
+// Writes files all or nothing, in the order given, on a thread of its own: each write waits
+// until its bytes are on the disk, and the runner goes on with its next programs meanwhile.
 class FileWriters {
 public:
     FileWriters() = default;
