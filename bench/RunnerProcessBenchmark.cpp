@@ -1,5 +1,6 @@
 // Times tarvo-run as a teacher runs it: the whole process, start to exit, with its peak memory.
-// Usage: bench_runner_process [RUNS]   (looks for tarvo-run and its examples beside itself)
+// Usage: bench_runner_process [RUNS]   (looks for tarvo-run, its examples and bench_floor beside
+// itself)
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -32,8 +33,9 @@ struct Figures {
 };
 
 // The median wall time of the whole process over the runs, and the largest peak RSS.
-Figures Measure(const std::string& runner, const std::vector<std::string>& args, int runs) {
-    std::vector<const char*> argv = {runner.c_str(), "--json"};
+Figures Measure(const std::string& runner, const std::vector<std::string>& args, int runs, bool json = true) {
+    std::vector<const char*> argv = {runner.c_str()};
+    if (json) argv.push_back("--json");
     for (const std::string& arg : args) argv.push_back(arg.c_str());
     argv.push_back(nullptr);
     std::vector<double> times;
@@ -81,6 +83,10 @@ int main(int argc, char** argv) {
                 drawn.peakKb / 1024.0);
     const Figures a = Measure(runner, {hundredThousand}, runs);
     std::printf("tarvo-run, 100,000 commands: median %.1f ms, peak RSS %.1f MB\n", a.medianMs, a.peakKb / 1024.0);
+    const Figures floor = Measure(folder + "bench_floor", {}, runs, false);
+    std::printf("bare C++ floor, the same 100,000 moves drawn into an array: median %.1f ms, peak RSS %.1f MB;"
+                " tarvo-run takes %.2fx\n",
+                floor.medianMs, floor.peakKb / 1024.0, a.medianMs / floor.medianMs);
     const Figures b = Measure(runner, {deepest}, runs);
     std::printf("tarvo-run, nesting limit (9,998 rotations, 10,000 blocks): median %.1f ms, peak RSS %.1f MB\n",
                 b.medianMs, b.peakKb / 1024.0);

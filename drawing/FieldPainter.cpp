@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include <QBuffer>
-#include <QFile>
 #include <QImageWriter>
 #include <QList>
 #include <QPainter>
@@ -188,13 +187,6 @@ std::string FieldPainter::PngBytes() const {
     writer.setQuality(80);
     if (!writer.write(palette.isNull() ? composite : palette)) return {};
     return std::string(png.constData(), static_cast<std::size_t>(png.size()));
-}
-
-bool FieldPainter::SavePng(const QString& path) const {
-    const std::string png = PngBytes();
-    QFile file(path);
-    return !png.empty() && file.open(QIODevice::WriteOnly) &&
-           file.write(png.data(), static_cast<qint64>(png.size())) == static_cast<qint64>(png.size());
 }
 
 std::string FieldPainter::Svg() const {

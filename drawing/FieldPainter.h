@@ -24,9 +24,10 @@ QImage LoadTransparentPicture(const std::string& name);
 
 // The field drawn without a window: the 325 x 379 field bitmap and the sprite's picture and
 // place, following the model's calls. The desktop's field view builds on it to show the
-// bitmap; the runner attaches it alone and saves the picture at the end.
+// bitmap; the runner's drawing helper plays a run's record into it and gives the picture's bytes,
+// which the caller writes.
 //
-// The composite picture (Composite, SavePng, Svg) is the part of the window that the field
+// The composite picture (Composite, PngBytes, Svg) is the part of the window that the field
 // and the sprite can cover: window pixels x 235..618 and y 5..422, 384 x 418, with the field
 // bitmap at (38, 38) inside it on the window's button-face background, and the sprite over it.
 class FieldPainter : public FieldView {
@@ -53,7 +54,6 @@ public:
     // The composite as the PNG file every picture of the field is: a palette picture, at a
     // fast compression level. Empty when it cannot be encoded.
     std::string PngBytes() const;
-    bool SavePng(const QString& path) const;
     std::string Svg() const;
 
 private:

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "core/program/Markup.h"
 #include "drawing/FieldGeometry.h"
 
 namespace tarvo {
@@ -29,20 +30,6 @@ std::string Base64(const std::string& bytes) {
         out += digits[(v >> 12) & 63];
         out += n > 1 ? digits[(v >> 6) & 63] : '=';
         out += n > 2 ? digits[v & 63] : '=';
-    }
-    return out;
-}
-
-std::string Escaped(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '&': out += "&amp;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
-        }
     }
     return out;
 }
@@ -83,7 +70,7 @@ std::string FieldSvg(const FieldSvgScene& scene) {
         svg << "<image x=\"" << scene.spriteLeft - CompositeLeft << "\" y=\"" << scene.spriteTop - CompositeTop
             << "\" width=\"" << SpriteSize << "\" height=\"" << SpriteSize
             << "\" image-rendering=\"pixelated\" href=\"data:image/png;base64," << Base64(scene.spritePng)
-            << "\"><title>" << Escaped(scene.spritePicture) << "</title></image>\n";
+            << "\"><title>" << EscapeMarkup(scene.spritePicture) << "</title></image>\n";
     }
     svg << "</svg>\n";
     return svg.str();

@@ -2,41 +2,24 @@
 
 #include <algorithm>
 
-#include "core/localisation/CodePage.h"
+#include "core/program/Markup.h"
 #include "runner/Report.h"
 
 namespace tarvo {
 
 namespace {
 
-const char* const kHeadingNames[4] = {"East", "North", "West", "South"};
-
 bool Good(const ClassReportRow& row) { return row.matches ? *row.matches : row.outcome == "finished"; }
-
-std::string Escaped(const std::string& utf8) {
-    std::string out;
-    for (char c : utf8) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&#39;"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
 
 std::string Matches(const ClassReportRow& row) { return row.matches ? (*row.matches ? "yes" : "no") : ""; }
 
 std::string EndPlace(const ClassReportRow& row) {
-    return std::to_string(row.x) + "," + std::to_string(row.y) + " " + kHeadingNames[row.heading & 3];
+    return std::to_string(row.x) + "," + std::to_string(row.y) + " " + HeadingNames[row.heading & 3];
 }
 
 std::string Thumbnail(const std::string& picture, const std::string& alt) {
-    const std::string src = Escaped(picture);
-    return "<a href=\"" + src + "\"><img src=\"" + src + "\" width=\"192\" height=\"209\" alt=\"" + Escaped(alt) +
+    const std::string src = EscapeMarkup(picture);
+    return "<a href=\"" + src + "\"><img src=\"" + src + "\" width=\"192\" height=\"209\" alt=\"" + EscapeMarkup(alt) +
            "\"></a>";
 }
 
@@ -58,19 +41,6 @@ std::string CsvField(const std::string& text) {
 
 }  // namespace
 
-std::string NameAsUtf8(const std::string& bytes) {
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const auto c = static_cast<unsigned char>(bytes[i]);
-        const std::size_t length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        if (length == 0 || i + length > bytes.size()) return Latin1().ToUtf8(bytes);
-        for (std::size_t k = 1; k < length; ++k)
-            if ((static_cast<unsigned char>(bytes[i + k]) >> 6) != 2) return Latin1().ToUtf8(bytes);
-        i += length;
-    }
-    return bytes;
-}
-
 std::vector<ClassReportRow> ReportOrder(std::vector<ClassReportRow> rows) {
     std::stable_partition(rows.begin(), rows.end(), [](const ClassReportRow& row) { return !Good(row); });
     return rows;
@@ -83,7 +53,7 @@ std::string ClassReportHtml(const std::vector<ClassReportRow>& rows, const Class
                        "<title>Tarvo class report</title>\n<style>" + std::string(kStyle) + "</style>\n</head>\n<body>\n"
                        "<h1>Tarvo class report</h1>\n<p>" + std::to_string(rows.size()) + " programs; " +
                        std::to_string(bad) + (compared ? " do not match the reference " : " did not finish") +
-                       (compared ? "<code>" + Escaped(NameAsUtf8(heading.reference)) + "</code>" : "") +
+                       (compared ? "<code>" + EscapeMarkup(NameAsUtf8(heading.reference)) + "</code>" : "") +
                        ". They are listed first.</p>\n<table>\n<thead><tr><th>Program</th><th>Outcome</th>"
                        "<th>Message</th><th>End</th><th>Pauses</th>";
     if (compared) page += "<th>Matches</th>";
@@ -93,8 +63,8 @@ std::string ClassReportHtml(const std::vector<ClassReportRow>& rows, const Class
     for (const ClassReportRow& row : rows) {
         const std::string file = NameAsUtf8(row.file);
         page += Good(row) ? "<tr>" : "<tr class=\"differs\">";
-        page += "<td class=\"file\">" + Escaped(file) + "</td><td>" + Escaped(row.outcome) + "</td><td>" +
-                Escaped(row.message) + "</td><td>" + EndPlace(row) + "</td><td>" +
+        page += "<td class=\"file\">" + EscapeMarkup(file) + "</td><td>" + EscapeMarkup(row.outcome) + "</td><td>" +
+                EscapeMarkup(row.message) + "</td><td>" + EndPlace(row) + "</td><td>" +
                 std::to_string(row.pauses) + "</td>";
         if (compared) page += "<td>" + Matches(row) + "</td>";
         page += "<td>" + Thumbnail(row.picture, "drawing of " + file) + "</td>";
@@ -108,7 +78,7 @@ std::string ClassReportCsv(const std::vector<ClassReportRow>& rows) {
     std::string csv = "file,outcome,message,x,y,heading,pauses,matches,picture\r\n";
     for (const ClassReportRow& row : rows)
         csv += CsvField(NameAsUtf8(row.file)) + "," + CsvField(row.outcome) + "," + CsvField(row.message) +
-               "," + std::to_string(row.x) + "," + std::to_string(row.y) + "," + kHeadingNames[row.heading & 3] + "," +
+               "," + std::to_string(row.x) + "," + std::to_string(row.y) + "," + HeadingNames[row.heading & 3] + "," +
                std::to_string(row.pauses) + "," + Matches(row) + "," + CsvField(row.picture) + "\r\n";
     return csv;
 }

@@ -33,8 +33,4 @@ std::string ClassReportHtml(const std::vector<ClassReportRow>& rows, const Class
 // The same rows as comma-separated values (RFC 4180: CR LF lines, fields quoted where needed).
 std::string ClassReportCsv(const std::vector<ClassReportRow>& rows);
 
-// A file or folder name from the system as UTF-8: taken as it is when it is UTF-8 already,
-// else read as Latin-1.
-std::string NameAsUtf8(const std::string& bytes);
-
 }  // namespace tarvo

@@ -49,35 +49,53 @@ double ParseSeconds(const std::string& text) {
     return seconds;
 }
 
-}  // namespace
+unsigned long ParseMaxPauses(const std::string& text) {
+    long n = 0;
+    if (!ParseWhole(text, 1, 2000000000L, n)) throw UsageError("--max-pauses wants a whole number from 1");
+    return static_cast<unsigned long>(n);
+}
 
-RunnerOptions ParseRunnerOptions(const std::vector<std::string>& args) {
-    RunnerOptions o;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&]() -> const std::string& {
-            if (i + 1 >= args.size()) throw UsageError(a + " needs a value");
-            return args[++i];
-        };
-        if (a == "--json") o.json = true;
-        else if (a == "--line-counts") o.lineCounts = true;
-        else if (a == "--trace") o.trace = true;
-        else if (a == "--language") o.language = value();
-        else if (a == "--start") ParseStart(value(), o);
-        else if (a == "--png") o.png = value();
-        else if (a == "--svg") o.svg = value();
-        else if (a == "--compare-to") o.compareTo = value();
-        else if (a == "--check-language") o.checkLanguage = value();
-        else if (a == "--translate-to") o.translateTo = value();
-        else if (a == "--report") o.report = value();
-        else if (a == "--timeout") o.timeoutSeconds = ParseSeconds(value());
-        else if (a == "--max-pauses") {
-            long n = 0;
-            if (!ParseWhole(value(), 1, 2000000000L, n)) throw UsageError("--max-pauses wants a whole number from 1");
-            o.maxPauses = static_cast<unsigned long>(n);
-        } else if (a.size() > 1 && a[0] == '-') throw UsageError("unknown option " + a);
-        else o.programs.push_back(a);
+// The options that stand alone, and those that take the next argument as their value.
+struct Flag {
+    const char* name;
+    bool RunnerOptions::*field;
+};
+const Flag kFlags[] = {{"--json", &RunnerOptions::json},
+                       {"--line-counts", &RunnerOptions::lineCounts},
+                       {"--trace", &RunnerOptions::trace}};
+
+struct Valued {
+    const char* name;
+    void (*take)(const std::string& value, RunnerOptions& o);
+};
+const Valued kValued[] = {
+    {"--language", [](const std::string& v, RunnerOptions& o) { o.language = v; }},
+    {"--start", [](const std::string& v, RunnerOptions& o) { ParseStart(v, o); }},
+    {"--png", [](const std::string& v, RunnerOptions& o) { o.png = v; }},
+    {"--svg", [](const std::string& v, RunnerOptions& o) { o.svg = v; }},
+    {"--compare-to", [](const std::string& v, RunnerOptions& o) { o.compareTo = v; }},
+    {"--check-language", [](const std::string& v, RunnerOptions& o) { o.checkLanguage = v; }},
+    {"--translate-to", [](const std::string& v, RunnerOptions& o) { o.translateTo = v; }},
+    {"--report", [](const std::string& v, RunnerOptions& o) { o.report = v; }},
+    {"--timeout", [](const std::string& v, RunnerOptions& o) { o.timeoutSeconds = ParseSeconds(v); }},
+    {"--max-pauses", [](const std::string& v, RunnerOptions& o) { o.maxPauses = ParseMaxPauses(v); }},
+};
+
+// Takes the argument at i (and its value, moving i past it); false when it is no option.
+bool TakeOption(const std::vector<std::string>& args, std::size_t& i, RunnerOptions& o) {
+    const std::string& a = args[i];
+    for (const Flag& flag : kFlags)
+        if (a == flag.name) return o.*flag.field = true;
+    for (const Valued& option : kValued) {
+        if (a != option.name) continue;
+        if (i + 1 >= args.size()) throw UsageError(a + " needs a value");
+        option.take(args[++i], o);
+        return true;
     }
+    return false;
+}
+
+void CheckModes(const RunnerOptions& o) {
     if (o.checkLanguage) {
         if (!o.programs.empty()) throw UsageError("--check-language takes no PROGRAM");
     } else if (o.programs.empty()) {
@@ -85,6 +103,19 @@ RunnerOptions ParseRunnerOptions(const std::vector<std::string>& args) {
     } else if (o.translateTo && o.programs.size() > 1) {
         throw UsageError("--translate-to takes one PROGRAM");
     }
+}
+
+}  // namespace
+
+RunnerOptions ParseRunnerOptions(const std::vector<std::string>& args) {
+    RunnerOptions o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (TakeOption(args, i, o)) continue;
+        const std::string& a = args[i];
+        if (a.size() > 1 && a[0] == '-') throw UsageError("unknown option " + a);
+        o.programs.push_back(a);
+    }
+    CheckModes(o);
     return o;
 }
 

@@ -1,14 +1,22 @@
 #pragma once
-#include <iosfwd>
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/field/Field.h"
 #include "core/localisation/CodePage.h"
+#include "runner/PictureRecord.h"
 
 namespace tarvo {
+
+// The headings' names, East first, as every output spells them.
+extern const char* const HeadingNames[4];
+
+// A file or folder name from the system as every output shows it, in UTF-8: taken as it is
+// when its bytes are UTF-8 already, else each byte read as Latin-1.
+std::string NameAsUtf8(const std::string& bytes);
 
 // Whether a program ended where a reference program ended.
 struct Comparison {
@@ -16,20 +24,28 @@ struct Comparison {
     bool All() const { return sameTrail && samePosition && sameHeading; }
 };
 
-// How one program's run ended, as the runner reports it.
+// One program's run as every output takes it: the printed account (JSON or summary), the
+// pictures and the class report's row.
 struct RunReport {
-    std::string outcome;
+    std::string file;  // the path as given: the system's bytes
+    bool finished = false;
+    std::string outcome;  // finished, crashed, ...
     std::string message;  // UTF-8: the language's text, converted from its code page
-    const Field& field;
-    unsigned long pauses;
-    unsigned long crashes;
-    std::string file;  // shown as if its bytes were Latin-1
-    std::optional<Comparison> comparison = std::nullopt;
+    Walker walker;
+    decltype(Field::Trail) trail{};
+    unsigned long pauses = 0;
+    unsigned long crashes = 0;
+    std::optional<Comparison> comparison;
     // With --line-counts: for each line of the program, how many commands it carried out,
     // beside the program's lines for the readable account.
-    const std::vector<std::uint64_t>* lineCounts = nullptr;
+    std::optional<std::vector<std::uint64_t>> lineCounts;
     const std::vector<std::string>* lines = nullptr;
     const CodePage* codePage = &Latin1();  // the code page of the lines
+    std::optional<PictureRecord> picture;  // when the run is drawn
+
+    bool Marked(int x, int y) const { return trail[x][y] != 0; }
+    // The same end as the reference's: the same trail, place and heading.
+    Comparison Against(const RunReport& reference) const;
 };
 
 // One carried-out command of a traced run: its line (counted from 1), what it is, its text,

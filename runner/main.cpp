@@ -3,18 +3,23 @@
 #include "core/localisation/Places.h"
 #include "runner/Runner.h"
 #ifdef TARVO_RUNNER_PICTURES
-#include "runner/Pictures.h"
+#include "runner/DrawingHelper.h"
 #endif
 
-int main(int argc, char** argv) {
+namespace {
+
 #ifdef TARVO_RUNNER_PICTURES
-    constexpr tarvo::FieldPictureFactory pictures = &tarvo::MakeFieldPicture;
-    constexpr tarvo::TextFitCheck textFit = &tarvo::MeasureLanguageTexts;
+std::unique_ptr<tarvo::Drawing> StartDrawing() {
+    return std::make_unique<tarvo::DrawingHelper>(tarvo::DrawingHelperPath(tarvo::ExecutableFolder()));
+}
+constexpr tarvo::DrawingFactory kDrawing = &StartDrawing;
 #else
-    constexpr tarvo::FieldPictureFactory pictures = nullptr;
-    constexpr tarvo::TextFitCheck textFit = nullptr;
+constexpr tarvo::DrawingFactory kDrawing = nullptr;
 #endif
+
+}  // namespace
+
+int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    return tarvo::RunnerMain(args, tarvo::DataFolder(tarvo::ExecutableFolder()), std::cout, std::cerr, pictures,
-                             textFit);
+    return tarvo::RunnerMain(args, tarvo::DataFolder(tarvo::ExecutableFolder()), std::cout, std::cerr, kDrawing);
 }

@@ -6,7 +6,8 @@
 #    the type of program files are valid, and the manual pages render without a warning;
 #  - lintian finds no error and no warning beyond those the package overrides with a reason;
 #  - unpacked into a scratch root, the runner there finds its languages under that root,
-#    carries out an example and draws its picture.
+#    carries out an example and draws its picture through its drawing helper, and itself loads
+#    no Qt library.
 #
 # Prints the package's installed size and how long the check took.
 set -euo pipefail
@@ -31,7 +32,7 @@ pass() { echo "ok: $*"; }
 depends=$(dpkg-deb -f "$deb" Depends)
 names=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
 missing=
-for package in libc6 libstdc++6 libqt6widgets6 libqt6multimedia6 libsimpleini1 fonts-liberation fonts-dejavu-core; do
+for package in libc6 libstdc++6 libqt6gui6 libqt6widgets6 libqt6multimedia6 fonts-liberation fonts-dejavu-core; do
     grep -qxF "$package" <<<"$names" || missing="$missing $package"
 done
 [ -z "$missing" ] && pass "Depends: $depends" || fail "Depends lacks$missing: $depends"
@@ -94,6 +95,11 @@ if [ "$status" -eq 0 ] && grep -qxF "message:  The program has finished." <<<"$o
 else
     fail "tarvo-run --png ended with $status: $out"
 fi
+# The runner starts fast because it loads no toolkit: Qt is only in its drawing helper.
+qt=$(readelf -d "$run" | grep -o 'Shared library: \[libQt[^]]*\]' || true)
+[ -z "$qt" ] && [ -x "$root/usr/lib/tarvo/tarvo-run-draw" ] &&
+    pass "tarvo-run links no Qt; its drawing is usr/lib/tarvo/tarvo-run-draw" ||
+    fail "tarvo-run links $qt, or usr/lib/tarvo/tarvo-run-draw is missing"
 
 echo "package: $deb"
 echo "Installed-Size: $(dpkg-deb -f "$deb" Installed-Size) KiB; unpacked: $(du -sk "$root/usr" | cut -f1) KiB; package file: $(($(stat -c %s "$deb") / 1024)) KiB"

@@ -1,6 +1,5 @@
 // Where a runner's picture spends its time: painting a small program's field, encoding the
-// composite picture as PNG (into a device that keeps nothing), and the same with the file
-// written. bench/png_cost.sh gives the whole cost per picture in a class run.
+// composite picture as PNG bytes, and the same with the file written as the runner writes it. bench/png_cost.sh gives the whole cost per picture in a class run.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -9,6 +8,7 @@
 
 #include "core/field/Field.h"
 #include "core/field/RunState.h"
+#include "core/io/AtomicWrite.h"
 #include "drawing/FieldPainter.h"
 
 namespace tarvo {
@@ -45,7 +45,7 @@ BENCHMARK(BM_PaintField)->Unit(benchmark::kMillisecond);
 
 void BM_EncodePng(benchmark::State& state) {
     Painted p;
-    for (auto _ : state) benchmark::DoNotOptimize(p.painter.SavePng(QStringLiteral("/dev/null")));
+    for (auto _ : state) benchmark::DoNotOptimize(p.painter.PngBytes());
 }
 BENCHMARK(BM_EncodePng)->Unit(benchmark::kMillisecond);
 
@@ -53,7 +53,10 @@ void BM_EncodeAndWritePngFile(benchmark::State& state) {
     Painted p;
     QTemporaryDir dir;
     int n = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(p.painter.SavePng(dir.filePath(QString::number(++n) + ".png")));
+    for (auto _ : state) {
+        const std::string path = dir.filePath(QString::number(++n) + ".png").toStdString();
+        benchmark::DoNotOptimize(WriteFileAtomically(path, p.painter.PngBytes()));
+    }
 }
 BENCHMARK(BM_EncodeAndWritePngFile)->Unit(benchmark::kMillisecond);
 

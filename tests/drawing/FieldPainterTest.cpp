@@ -8,6 +8,7 @@
 #include "drawing/FieldGeometry.h"
 #include "drawing/FieldPainter.h"
 #include "core/language/Session.h"
+#include "runner/PictureRecord.h"
 
 namespace tarvo {
 namespace {
@@ -149,11 +150,51 @@ TEST_F(FieldPainterTest, CompositeShowsTheFieldUnderTheTransparentSprite) {
 
 TEST_F(FieldPainterTest, PngHoldsTheComposite) {
     session.field.StepForward();
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("field.png"));
-    ASSERT_TRUE(painter.SavePng(path));
-    EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32), painter.Composite());
-    EXPECT_FALSE(painter.SavePng(dir.filePath(QStringLiteral("missing/field.png"))));
+    const std::string png = painter.PngBytes();
+    ASSERT_FALSE(png.empty());
+    const QImage decoded = QImage::fromData(reinterpret_cast<const uchar*>(png.data()), static_cast<int>(png.size()), "PNG");
+    EXPECT_EQ(decoded.format(), QImage::Format_Indexed8) << "a palette picture";
+    EXPECT_EQ(decoded.convertToFormat(QImage::Format_RGB32), painter.Composite());
+}
+
+// The runner's helper draws from a record of the run, sent over as a message: played into a
+// painter, it gives the very picture a painter following the run draws, lines walked twice,
+// refused moves and the last sprite included.
+TEST_F(FieldPainterTest, ARecordOfTheRunPlaysBackToTheSamePicture) {
+    PictureRecord record;
+    Session recorded;
+    recorded.field.AttachView(&record);
+    recorded.field.ResetField();
+    for (Session* s : {&session, &recorded}) {
+        Field& field = s->field;
+        for (int i = 0; i < 3; ++i) field.StepForward();
+        field.TurnClockwise();
+        field.TurnClockwise();
+        for (int i = 0; i < 5; ++i) field.StepForward();  // back over the line and into the edge
+        field.TurnClockwise();
+        field.JumpForward();
+        field.StepForward();
+    }
+    std::string message;
+    record.AppendTo(message);
+    std::string fields[3];
+    std::size_t at = 0;
+    for (std::string& field : fields) {  // the message's fields, as the helper reads them
+        const std::size_t colon = message.find(':', at);
+        const std::size_t length = std::stoul(message.substr(at, colon - at));
+        field = message.substr(colon + 1, length);
+        at = colon + 1 + length;
+    }
+    PictureRecord received;
+    ASSERT_TRUE(PictureRecord::Read(fields, received));
+    FieldPainter played;
+    played.DrawStepLine(0, 0, 5, 5);  // what a previous picture left is cleared
+    received.PlayInto(played);
+    EXPECT_EQ(played.PngBytes(), painter.PngBytes());
+    EXPECT_EQ(played.Svg(), painter.Svg());
+
+    fields[0] = std::string("\x12\x00\x00\x00", 4);  // a point beyond the field's last column
+    EXPECT_FALSE(PictureRecord::Read(fields, received));
 }
 
 int Count(const QString& text, const QString& pattern) {

@@ -1,0 +1,62 @@
+#include "runner/FileWriters.h"
+
+#include <algorithm>
+
+#include "core/io/AtomicWrite.h"
+
+namespace tarvo {
+
+namespace {
+
+// One thread: the atomic write reads the process's file-mode mask by setting it and setting it
+// back, which two writes at once could leave at 0. The one thread still lets the runner go on
+// with the next programs while a picture waits for the disk.
+constexpr std::size_t kThreads = 1;
+
+}  // namespace
+
+FileWriters::~FileWriters() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        closing_ = true;
+    }
+    jobsWaiting_.notify_all();
+    for (std::thread& thread : threads_) thread.join();
+}
+
+void FileWriters::Write(std::string path, std::string bytes) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        jobs_.push_back({given_++, std::move(path), std::move(bytes)});
+        if (threads_.size() < kThreads && threads_.size() < given_ - done_) threads_.emplace_back([this] { Work(); });
+    }
+    jobsWaiting_.notify_one();
+}
+
+void FileWriters::Work() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        jobsWaiting_.wait(lock, [this] { return closing_ || !jobs_.empty(); });
+        if (jobs_.empty()) return;
+        Job job = std::move(jobs_.front());
+        jobs_.pop_front();
+        lock.unlock();
+        const bool written = !job.bytes.empty() && WriteFileAtomically(job.path, job.bytes) == WriteStatus::Written;
+        lock.lock();
+        if (!written) failures_.emplace_back(job.number, "cannot write " + job.path);
+        ++done_;
+        jobsDone_.notify_all();
+    }
+}
+
+std::vector<std::string> FileWriters::Failures(bool wait) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (wait) jobsDone_.wait(lock, [this] { return done_ == given_; });
+    std::sort(failures_.begin(), failures_.end());
+    std::vector<std::string> reasons;
+    for (auto& failure : failures_) reasons.push_back(std::move(failure.second));
+    failures_.clear();
+    return reasons;
+}
+
+}  // namespace tarvo

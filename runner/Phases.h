@@ -1,0 +1,78 @@
+#pragma once
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/io/WholeFile.h"
+#include "core/localisation/Language.h"
+#include "runner/Options.h"
+#include "runner/Report.h"
+#include "runner/Runner.h"
+
+namespace tarvo {
+
+// What every mode is given: where the program's data is, where to print, and how to reach the
+// drawing when it needs one.
+struct RunnerContext {
+    std::string appFolder;
+    std::ostream& out;
+    std::ostream& err;
+    DrawingFactory drawing;
+};
+
+// Why the runner stops with status 2, in its words; none when it may go on.
+using Refusal = std::optional<std::string>;
+
+// Prints the refusal and gives the status it ends the runner with.
+int Refuse(const RunnerContext& context, const std::string& why);
+
+// Why a file the runner was given cannot be taken.
+std::string ReadProblem(const FileContents& file, const std::string& path);
+
+// A language file named on the command line must be there; reading it never fails after that.
+Refusal ReadLanguageOption(const std::string& path, LanguageTexts& texts);
+// The --language file, or the first of the program's own languages.
+Refusal LoadLanguage(const RunnerOptions& o, const std::string& appFolder, LanguageTexts& texts);
+
+struct Program {
+    std::string path;
+    std::vector<std::string> lines;
+};
+
+// A program file is read by the window's rule: the text up to a zero byte, within the
+// editor's capacity, and a pipe is refused rather than waited on.
+Refusal LoadProgram(const std::string& path, Program& program);
+Refusal LoadPrograms(const std::vector<std::string>& paths, std::vector<Program>& programs);
+
+// How one program is run: printed as it goes (its trace), labelled with its file name, drawn.
+struct RunSettings {
+    bool traced = false;
+    bool labelled = false;
+    bool drawn = false;
+};
+
+// Runs one program from the chosen start and gives its report.
+RunReport RunProgram(const Program& program, const RunnerOptions& o, const LanguageTexts& texts,
+                     const RunSettings& settings, std::ostream& traceOut);
+
+// The drawing, made on first use and kept for the rest of the run.
+class DrawingAtHand {
+public:
+    explicit DrawingAtHand(DrawingFactory factory) : factory_(factory) {}
+    bool Exists() const { return factory_ != nullptr; }
+    void Prepare();
+    // Asks for the run's picture, and takes the oldest picture asked for; each gives the
+    // refusal when the drawing cannot be reached.
+    Refusal Ask(const RunReport& run, bool png, bool svg);
+    Refusal Take(PictureBytes& bytes);
+
+private:
+    DrawingFactory factory_;
+    std::unique_ptr<Drawing> drawing_;
+};
+
+// Writes the bytes to the file all or nothing.
+Refusal WriteWhole(const std::string& path, const std::string& bytes);
+
+}  // namespace tarvo

@@ -1,0 +1,43 @@
+#pragma once
+#include <chrono>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/language/Interpreter.h"
+#include "core/language/RunControl.h"
+#include "core/localisation/CodePage.h"
+#include "runner/Options.h"
+
+namespace tarvo {
+
+// The program's lines as the core's fixed-lines host gives them; it counts pauses instead of
+// sleeping them, plays the part of the Stop button when asked to, and traces each command.
+class RunnerHost : public FixedLinesHost {
+public:
+    RunnerHost(Session& session, const std::vector<std::string>& lines, const RunnerOptions& o);
+
+    void Yield(int) override;
+    void Idle() override { CheckTime(); }
+    void CommandCarriedOut(const CarriedCommand& c) override;
+
+    // Writes each carried-out command to out as it happens, labelled with file when not null.
+    void TraceTo(std::ostream& out, const std::string* file, const CodePage& codePage);
+
+    unsigned long Pauses() const { return pauses_; }
+
+private:
+    void CheckTime();
+
+    Session& session_;
+    unsigned long maxPauses_;
+    bool json_;
+    std::ostream* trace_ = nullptr;
+    const std::string* traceFile_ = nullptr;
+    const CodePage* codePage_ = &Latin1();
+    unsigned long pauses_ = 0;
+    std::optional<std::chrono::steady_clock::time_point> deadline_;
+};
+
+}  // namespace tarvo
