@@ -8,10 +8,9 @@ namespace tarvo {
 
 namespace {
 
-// One thread: the atomic write reads the process's file-mode mask by setting it and setting it
-// back, which two writes at once could leave at 0. The one thread still lets the runner go on
-// with the next programs while a picture waits for the disk.
-constexpr std::size_t kThreads = 1;
+// Each atomic write waits for its file to reach the disk; a batch's pictures wait side by
+// side, and the runner goes on with the next programs meanwhile.
+constexpr std::size_t kThreads = 16;
 
 }  // namespace
 

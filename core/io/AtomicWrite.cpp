@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
+#include <random>
 
 #include "core/io/Descriptor.h"
 
@@ -30,12 +32,19 @@ std::string FolderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// A replaced file keeps its permissions; a new one gets those the user's mask allows.
-mode_t ModeFor(const struct stat* existing) {
-    if (existing) return existing->st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+// A new temporary file beside the target, made with 0666 so that the kernel applies the
+// user's mask to it: asking the mask with umask() would set it for a moment, and a write on
+// another thread could then make its file with no mask at all.
+Descriptor MakeTemporary(const std::string& folder, std::string& name) {
+    static thread_local std::mt19937_64 random{std::random_device{}() ^ static_cast<std::uint64_t>(::getpid())};
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = folder + "/.tarvo-";
+        for (int i = 0; i < 6; ++i) name += kLetters[random() % (sizeof kLetters - 1)];
+        Descriptor file(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (file.Get() >= 0 || errno != EEXIST) return file;
+    }
+    return Descriptor(-1);
 }
 
 // The file the name stands for: a link is followed, so that the link itself stays.
@@ -70,10 +79,11 @@ WriteStatus WriteFileAtomically(const std::string& path, std::string_view bytes)
         return WriteStatus::CannotCreate;
     if (exists && !S_ISREG(info.st_mode)) return WriteInPlace(target, bytes);
 
-    std::string temporary = FolderOf(target) + "/.tarvo-XXXXXX";
-    Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
+    std::string temporary;
+    Descriptor file = MakeTemporary(FolderOf(target), temporary);
     if (file.Get() < 0) return WriteStatus::CannotCreate;
-    const bool written = ::fchmod(file.Get(), ModeFor(exists ? &info : nullptr)) == 0 && WriteAll(file.Get(), bytes) &&
+    // A replaced file keeps its permissions; a new one has those the user's mask allows.
+    const bool written = (!exists || ::fchmod(file.Get(), info.st_mode & 07777) == 0) && WriteAll(file.Get(), bytes) &&
                          ::fsync(file.Get()) == 0 && file.Close();
     if (!written) {
         ::unlink(temporary.c_str());
