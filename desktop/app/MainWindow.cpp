@@ -27,10 +27,9 @@
 #include "desktop/common/WindowStyle.h"
 #include "desktop/common/Zoom.h"
 #include "desktop/editor/ConditionDialog.h"
-#include "desktop/editor/FileCommands.h"
+#include "desktop/editor/ProgramDocument.h"
 #include "desktop/editor/InsertionCommands.h"
 #include "desktop/editor/ProgramEditor.h"
-#include "desktop/editor/RecoveryCopy.h"
 #include "desktop/field/DesktopCrashScene.h"
 #include "desktop/field/PictureFile.h"
 #include "desktop/language/DesktopHost.h"
@@ -41,7 +40,6 @@ namespace {
 constexpr int ClientWidth = 632;
 constexpr int ClientHeight = 434;
 constexpr int ToolButtonSize = 23;
-constexpr qsizetype MaxTitleLength = 255;
 const char* const DesignedTitle = "Tarvo ver. 2.0";
 
 QIcon ButtonIcon(int picture) {
@@ -118,11 +116,8 @@ const MainWindow::ControlRows::Quick MainWindow::ControlRows::quick[] = {
     {"SpeedButton3", "Rotire", 138, &MainWindow::QuickRotate},
 };
 
-MainWindow::MainWindow(Session& session, const ProgramFolder& folder, QWidget* parent)
-    : QMainWindow(parent),
-      session_(session),
-      appFolder_(folder.path),
-      settings_(PathBytes(folder.path), folder.besideProgram, FindUserFolders(ProcessEnvironment()).config) {
+MainWindow::MainWindow(Session& session, const WindowContext& context, QWidget* parent)
+    : QMainWindow(parent), session_(session), appFolder_(context.folder.path), settings_(context.settings) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -132,7 +127,6 @@ MainWindow::MainWindow(Session& session, const ProgramFolder& folder, QWidget* p
     setWindowTitle(FromBytes(DesignedTitle));
 
     labelled_.main = this;
-    labelled_.mainTitle = &titleText_;
     BuildClientArea();
     BuildMenu();
     ApplyOptionalTexts(LanguageTexts{}, labelled_);
@@ -142,56 +136,24 @@ MainWindow::MainWindow(Session& session, const ProgramFolder& folder, QWidget* p
     session_.field.AttachView(fieldView_.get());
     crashScene_ = std::make_unique<DesktopCrashScene>(session_.field, *this);
     crashScene_->BeforeMessage([this] { fieldView_->ShowNow(); });
-    files_ = std::make_unique<FileCommands>(*this, *editor_);
     insertion_ = std::make_unique<InsertionCommands>(*this, *editor_, session_.vocabulary);
     pictures_ = std::make_unique<PictureFile>(*this, *fieldView_);
 
     BuildLanguageMenu();
     SetUpLineCounts();
-    titleText_ = windowTitle().left(MaxTitleLength);
-    MakeNewProgram();
+    document_ = std::make_unique<ProgramDocument>(*this, *editor_, context.userDataFolder,
+                                                  [this](const QString& caption) { setWindowTitle(caption); });
+    labelled_.mainTitle = &document_->TitleText();
+    StartAfresh();
     SetZoom(settings_.SavedZoom(MaxZoom), false);
-    WatchChanges();
 }
 
-// The title shows whether there are unsaved changes, and the recovery copy follows them.
-void MainWindow::WatchChanges() {
-    recovery_ = std::make_unique<RecoveryCopy>(FindUserFolders(ProcessEnvironment()).data, [this] {
-        return UnsavedProgram{PathBytes(files_->FileName()), EditorLines(editor_->Text())};
-    });
-    QTextDocument* program = editor_->Text().document();
-    connect(program, &QTextDocument::modificationChanged, this, [this](bool changed) {
-        if (!changed) recovery_->Remove();
-        UpdateCaption();
-    });
-    connect(program, &QTextDocument::contentsChanged, this, [this] {
-        if (editor_->IsModified()) recovery_->ProgramChanged();
-    });
-}
-
-void MainWindow::OfferRecovery() {
-    const std::optional<UnsavedProgram> left = recovery_->LeftBehind();
-    if (!left) return;
-    const QString name = PathText(left->fileName);
-    QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(),
-                    FromBytes(texts_.Text("RestoreProgram")).replace(QStringLiteral("%s"), name),
-                    QMessageBox::Yes | QMessageBox::Discard, this);
-    box.button(QMessageBox::Yes)->setText(FromBytes(texts_.Text("RestoreButton")));
-    box.button(QMessageBox::Discard)->setText(FromBytes(texts_.Text("DiscardButton")));
-    box.setDefaultButton(QMessageBox::Yes);
-    if (box.exec() != QMessageBox::Yes) return recovery_->Remove();
-    editor_->ShowProgram(left->lines);
-    files_->UseFileName(name);
-    editor_->SetModified(true);  // still not saved anywhere
-    UpdateCaption();
-    // Showing the lines made the program new for a moment, which took the copy away.
-    recovery_->Write();
-}
+void MainWindow::OfferRecovery() { document_->OfferRecovery(); }
 
 MainWindow::~MainWindow() {
     // The recovery copy goes before the editor's text does: nothing may follow the text's
     // last changes into it.
-    disconnect(editor_->Text().document(), nullptr, this, nullptr);
+    document_.reset();
     if (session_.field.View() == fieldView_.get()) session_.field.AttachView(nullptr);
 }
 
@@ -271,14 +233,8 @@ void MainWindow::UseSoundOutput(SoundOutput* output) { crashScene_->UseSoundOutp
 
 void MainWindow::UsePauseClock(std::function<void(int)> wait) { pauseClock_ = std::move(wait); }
 
-// A "*" in front of the file name tells that the program has changes not yet saved.
-void MainWindow::UpdateCaption() {
-    const QString changed = editor_->IsModified() ? QStringLiteral("*") : QString();
-    setWindowTitle((titleText_ + QStringLiteral("  [") + changed + files_->FileName() + QLatin1Char(']')).left(MaxTitleLength));
-}
-
 bool MainWindow::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) UpdateCaption();
+    if (event->type() == QEvent::WindowActivate) document_->ShowCaption();
     // Typing goes into the program from the start, as into the first control of a window.
     if (event->type() == QEvent::Show) editor_->TakeFocus();
     return QMainWindow::event(event);
@@ -293,7 +249,7 @@ bool MainWindow::ConfirmClose() {
         QMessageBox::question(this, QCoreApplication::applicationName(), FromBytes(session_.messages.Msg(4)),
                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes) return false;
-    if (!files_->MayGiveUpProgram(texts_)) return false;
+    if (!document_->MayGiveUp()) return false;
     // A run in progress would otherwise go on without its window until it ended by itself.
     Stop(session_);
     // The language is saved (in the program's catalogue, or the user's settings where the
@@ -406,30 +362,24 @@ void MainWindow::QuickRotate() { session_.run.ManualMode ? session_.field.TurnCl
 void MainWindow::NewField() { session_.field.ResetField(); }
 
 void MainWindow::NewProgram() {
-    if (files_->MayGiveUpProgram(texts_)) MakeNewProgram();
-}
-
-// Automatic mode, the empty program, the new program's file name, a new field.
-void MainWindow::MakeNewProgram() {
-    SetMode(false);
-    editor_->StartNewProgram();
-    editor_->TakeFocus();
-    files_->ForgetFile();
-    UpdateCaption();
-    session_.field.ResetField();
+    if (document_->New()) StartAfresh();
 }
 
 void MainWindow::OpenProgram() {
-    if (!files_->MayGiveUpProgram(texts_)) return;
-    if (files_->Open([this] { MakeNewProgram(); })) UpdateCaption();
+    if (document_->Open()) StartAfresh();
 }
 
 void MainWindow::OpenProgramFile(const QString& name) {
-    if (files_->OpenFile(name, [this] { NewProgram(); })) UpdateCaption();
+    if (document_->OpenFile(name)) StartAfresh();
 }
 
-void MainWindow::SaveProgram() {
-    if (files_->Save()) UpdateCaption();
+void MainWindow::SaveProgram() { document_->Save(); }
+
+// Another program starts in automatic mode, with the keyboard in the editor, on a new field.
+void MainWindow::StartAfresh() {
+    SetMode(false);
+    editor_->TakeFocus();
+    session_.field.ResetField();
 }
 
 void MainWindow::SavePicture() { pictures_->Save(); }
@@ -455,9 +405,9 @@ void MainWindow::ShowAbout() { ShowModal(dialogs_.about); }
 void MainWindow::ApplyLanguage(int n) {
     texts_ = tarvo::ApplyLanguage(session_, PathBytes(appFolder_), n, labelled_);
     editor_->UseLanguage(texts_);
+    document_->UseLanguage(texts_);
     TickLanguage(languageItem_->menu(), n);
-    if (auto* help = qobject_cast<HelpWindow*>(dialogs_.help))
-        help->ShowCompoundCommands(ReadLanguage(PathBytes(appFolder_), n), session_.vocabulary);
+    if (dialogs_.help) dialogs_.help->ShowCompoundCommands(texts_, session_.vocabulary);
     editor_->Recolour();  // the words that mean something have changed
 }
 

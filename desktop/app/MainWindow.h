@@ -17,13 +17,13 @@ class QToolButton;
 namespace tarvo {
 
 class DesktopCrashScene;
-class FileCommands;
 class InsertionCommands;
 class PictureFile;
 class ProgramEditor;
-class RecoveryCopy;
+class ProgramDocument;
 class SoundOutput;
 class ConditionDialog;
+class HelpWindow;
 
 // The dialogs the main window opens. Each is labelled with the main window's language; one
 // that is not there is passed over.
@@ -31,7 +31,7 @@ struct MainWindowDialogs {
     QDialog* speed = nullptr;
     ConditionDialog* condition = nullptr;
     QDialog* about = nullptr;
-    QDialog* help = nullptr;
+    HelpWindow* help = nullptr;
 };
 
 // Where the program's Language folder lies, ending in "/", and whether that folder is beside
@@ -41,6 +41,14 @@ struct ProgramFolder {
     ProgramFolder(const QString& folder, bool beside = true) : path(folder), besideProgram(beside) {}
     QString path;
     bool besideProgram;
+};
+
+// What start-up hands the main window: the program's folder, the user's remembered choices,
+// and the user's data folder, where the recovery copy is kept (empty: none is kept).
+struct WindowContext {
+    ProgramFolder folder;
+    Settings settings;
+    std::string userDataFolder;
 };
 
 // The pupil's workplace: the tool bar, the program editor with its quick buttons, the field
@@ -53,7 +61,7 @@ class MainWindow : public QMainWindow {
 public:
     // The language submenu is built from the catalogue of the program's folder, and the
     // window opens on a new program.
-    MainWindow(Session& session, const ProgramFolder& folder, QWidget* parent = nullptr);
+    MainWindow(Session& session, const WindowContext& context, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     void UseDialogs(const MainWindowDialogs& dialogs);
@@ -87,8 +95,6 @@ private:
     void BuildEditorPanel(QWidget* clientArea);
     void BuildMenu();
     void BuildLanguageMenu();
-    void WatchChanges();
-    void UpdateCaption();
 
     // Tool bar.
     void RunProgram();
@@ -117,11 +123,10 @@ private:
 
     // Menus.
     void NewField();
-    // Asks before unsaved changes are given up, then makes the new program.
     void NewProgram();
-    void MakeNewProgram();
     void OpenProgram();
     void SaveProgram();
+    void StartAfresh();
     void SavePicture();
     void Quit();
     void CopyText();
@@ -151,16 +156,14 @@ private:
     const QString appFolder_;
     // The user's choices: the language at a confirmed close, and whatever else is remembered.
     const Settings settings_;
-    QString titleText_;  // the title without the file name, as the language gave it
     LanguageTexts texts_;  // the applied language, for the questions asked later
     LanguageWindows labelled_;
     MainWindowDialogs dialogs_;
     std::unique_ptr<QtFieldView> fieldView_;
     std::unique_ptr<DesktopCrashScene> crashScene_;  // after the view, which it draws on
     std::unique_ptr<ProgramEditor> editor_;
-    std::unique_ptr<FileCommands> files_;
+    std::unique_ptr<ProgramDocument> document_;  // after the editor, whose program it is
     std::unique_ptr<InsertionCommands> insertion_;
-    std::unique_ptr<RecoveryCopy> recovery_;  // after the editor, whose program it copies
     std::unique_ptr<PictureFile> pictures_;
     QToolButton* manualButton_ = nullptr;
     QToolButton* automaticButton_ = nullptr;

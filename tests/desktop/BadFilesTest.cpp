@@ -229,7 +229,7 @@ protected:
         appFolder = WriteLanguageFolder(dir);
     }
     void Start() {
-        form = std::make_unique<MainWindow>(session, appFolder);
+        form = std::make_unique<MainWindow>(session, TestWindowContext(appFolder));
         form->show();
     }
     QString Catalogue() const { return appFolder + QStringLiteral("Language/Language.INI"); }
@@ -344,7 +344,7 @@ TEST_F(BadLanguageFiles, DamagedCataloguesAreReportedOrListedAsFarAsTheyGo) {
         else ASSERT_TRUE(QFile::remove(Catalogue()));
         boxes.texts.clear();
         Session fresh;
-        const MainWindow window(fresh, appFolder);
+        const MainWindow window(fresh, TestWindowContext(appFolder));
         EXPECT_EQ(boxes.texts, c.box.isEmpty() ? QStringList() : QStringList{QString::fromLatin1(c.box)}) << c.what;
         const QList<QAction*> items = LanguageItems(window);
         ASSERT_EQ(items.size(), c.items) << c.what;

@@ -39,7 +39,7 @@ TEST(MainWindowStart, OpensWithTheDesignedTitleTemplateAndField) {
     QTemporaryDir dir;
     const QString appFolder = WriteLanguageFolder(dir);
     Session session;
-    MainWindow form(session, appFolder);
+    MainWindow form(session, TestWindowContext(appFolder));
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Tarvo ver. 2.0  [Tarv0001.trv]"));
     Activate(form);  // the title is made again from the designed title kept at the start
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Tarvo ver. 2.0  [Tarv0001.trv]"));
@@ -67,7 +67,7 @@ TEST(MainWindowStart, ADamagedCatalogueIsReportedAndTheWindowStillStarts) {
     const QString appFolder = WriteCatalogue(dir, "[Files]\r\nFiles=two\r\n");
     BoxRecorder boxes;
     Session session;
-    MainWindow form(session, appFolder);
+    MainWindow form(session, TestWindowContext(appFolder));
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].text, QStringLiteral("'two' is not a valid integer value"));
     EXPECT_EQ(boxes.Boxes()[0].icon, QMessageBox::Critical);

@@ -70,7 +70,7 @@ TEST(ShippedLanguageColours, EachLanguageColoursItsOwnWords) {
     ASSERT_EQ(count, 5);
     Session session;
     BoxRecorder boxes;
-    MainWindow form(session, appFolder);
+    MainWindow form(session, TestWindowContext(appFolder));
     for (int n = 0; n < count; ++n) {
         form.ApplyLanguage(n);
         const Vocabulary& v = session.vocabulary;
