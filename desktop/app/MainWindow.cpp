@@ -29,6 +29,7 @@
 #include "desktop/editor/ConditionDialog.h"
 #include "desktop/editor/ProgramDocument.h"
 #include "desktop/editor/InsertionCommands.h"
+#include "desktop/editor/LineCountGutter.h"
 #include "desktop/editor/ProgramEditor.h"
 #include "desktop/field/DesktopCrashScene.h"
 #include "desktop/field/PictureFile.h"
@@ -140,12 +141,13 @@ MainWindow::MainWindow(Session& session, const WindowContext& context, QWidget* 
     pictures_ = std::make_unique<PictureFile>(*this, *fieldView_);
 
     BuildLanguageMenu();
-    SetUpLineCounts();
+    BindToOption(*lineCountsItem_, LineCountsOption, settings_, *this,
+                 [this](bool shown) { editor_->ShowLineCountGutter(shown); });
     document_ = std::make_unique<ProgramDocument>(*this, *editor_, context.userDataFolder,
                                                   [this](const QString& caption) { setWindowTitle(caption); });
     labelled_.mainTitle = &document_->TitleText();
     StartAfresh();
-    SetZoom(settings_.SavedZoom(MaxZoom), false);
+    SetZoom(ReadOption(settings_, ZoomOption), false);
 }
 
 void MainWindow::OfferRecovery() { document_->OfferRecovery(); }
@@ -302,29 +304,6 @@ void MainWindow::OneStep() {
     ShowPaused();
 }
 
-namespace {
-const char* const LineCountsSection = "Options";
-const char* const LineCountsKey = "LineCounts";
-}  // namespace
-
-void MainWindow::SetUpLineCounts() {
-    lineCountsItem_->setCheckable(true);
-    const bool shown = settings_.Read(LineCountsSection, LineCountsKey).value_or("0") == "1";
-    lineCountsItem_->setChecked(shown);
-    editor_->ShowLineCountGutter(shown);
-    connect(lineCountsItem_, &QAction::toggled, this, &MainWindow::ShowLineCounts);
-}
-
-// Remembered at once: a choice of the view is no reason to ask at the close.
-void MainWindow::ShowLineCounts(bool shown) {
-    editor_->ShowLineCountGutter(shown);
-    try {
-        settings_.Write(LineCountsSection, LineCountsKey, shown ? "1" : "0");
-    } catch (const IniWriteError& error) {
-        ShowFailure(this, error);
-    }
-}
-
 void MainWindow::ShowPaused() { pauseButton_->setChecked(runsGoing_ > 0 && session_.run.Paused); }
 
 // The end message follows the flags as the run left them: after a stop or a crash (the crash
@@ -436,12 +415,7 @@ void MainWindow::SetZoom(int k, bool remember) {
         move(std::max(free.left(), std::min(x(), free.left() + free.width() - outer.width())),
              std::max(free.top(), std::min(y(), free.top() + free.height() - outer.height())));
     }
-    if (!remember) return;
-    try {
-        settings_.SaveZoom(k);
-    } catch (const IniWriteError& error) {
-        ShowFailure(this, error);
-    }
+    if (remember) RememberOption(settings_, ZoomOption, k, *this);
 }
 
 // A language whose file cannot be read would empty every text (and be saved for the next

@@ -107,10 +107,6 @@ private:
     // before its first command when none is going.
     void OneStep();
     void ShowPaused();
-    // The strip of line counts beside the editor, off at first, remembered from one start to
-    // the next.
-    void SetUpLineCounts();
-    void ShowLineCounts(bool shown);
     void SwitchToManual();
     void SwitchToAutomatic();
     void SetMode(bool manual);

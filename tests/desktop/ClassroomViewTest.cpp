@@ -203,6 +203,22 @@ TEST_F(ClassroomViewTest, TheZoomIsRememberedForTheNextStart) {
     EXPECT_EQ(MainWindow(session, TestWindowContext(appFolder)).Zoom(), 1);
 }
 
+// A stored zoom is read back only as a zoom the window can show.
+TEST(ZoomOption, IsAWholeStepWithinTheWindowsRange) {
+    const QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const Settings settings(PathBytes(WriteLanguageFolder(dir)), true, "");
+    EXPECT_EQ(ReadOption(settings, ZoomOption), 1) << "before the first choice";
+    QWidget window;
+    RememberOption(settings, ZoomOption, 3, window);
+    EXPECT_EQ(settings.Read("View", "Zoom"), "3");
+    EXPECT_EQ(ReadOption(settings, ZoomOption), 3);
+    for (const char* odd : {"0", "5", "-2", "2.5", "big", ""}) {
+        settings.Write("View", "Zoom", odd);
+        EXPECT_EQ(ReadOption(settings, ZoomOption), 1) << odd;
+    }
+}
+
 // The later items have captions before any language is applied, and a language that lacks
 // their keys shows the built-in English ones.
 TEST_F(ClassroomViewTest, TheNewItemsAreCaptionedFromTheirOptionalKeys) {
