@@ -58,64 +58,25 @@ QFrame* Frame(QWidget* parent, const char* name, const QRect& place, int style) 
     return frame;
 }
 
-void ShowModal(QDialog* dialog) {
-    if (dialog) dialog->exec();
-}
+using K = DataKey;
+
+struct ToolRow {
+    const char* name;
+    const char* hint;
+    ControlText text;
+    int picture;  // index into NormalButtons and EnabledButtons
+    QToolButton** latched;  // one of the two mode buttons, kept to show the mode
+    std::function<void()> command;
+};
+
+struct QuickRow {
+    const char* name;
+    const char* caption;
+    ControlText text;
+    int left;
+    std::function<void()> command;
+};
 }  // namespace
-
-struct MainWindow::ControlRows {
-    struct Tool {
-        const char* name;
-        const char* hint;
-        int picture;  // index into NormalButtons and EnabledButtons
-        QToolButton* MainWindow::*latched;  // one of the two mode buttons, kept to show the mode
-        void (MainWindow::*command)();
-    };
-    struct Quick {
-        const char* name;
-        const char* caption;
-        int left;
-        void (MainWindow::*command)();
-    };
-    // Keys that act on the whole window, for commands that have no menu item.
-    struct Key {
-        const char* keys;
-        void (MainWindow::*command)();
-    };
-    static const Tool tools[];
-    static const Tool addedTools[];
-    static const Quick quick[];
-    static const Key keys[];
-};
-
-// The tool bar from top to bottom.
-const MainWindow::ControlRows::Tool MainWindow::ControlRows::tools[] = {
-    {"ToolButton4", "Iesire", 3, nullptr, &MainWindow::Quit},
-    {"ToolButton5", "Executarea manuala", 4, &MainWindow::manualButton_, &MainWindow::SwitchToManual},
-    {"ToolButton6", "Executarea automata", 5, &MainWindow::automaticButton_, &MainWindow::SwitchToAutomatic},
-    {"ToolButton2", "Controlul textului", 1, nullptr, &MainWindow::CheckProgramText},
-    {"ToolButton3", "Stoparea Executiei", 2, nullptr, &MainWindow::StopRun},
-    {"ToolButton1", "Executare", 0, nullptr, &MainWindow::RunProgram},
-};
-
-// Below the designed ones, so that those keep their places. Their hints are optional
-// language texts: the language puts them on.
-const MainWindow::ControlRows::Tool MainWindow::ControlRows::addedTools[] = {
-    {"ToolButton7", "", 6, &MainWindow::pauseButton_, &MainWindow::PauseOrContinue},
-    {"ToolButton8", "", 7, nullptr, &MainWindow::OneStep},
-};
-
-const MainWindow::ControlRows::Key MainWindow::ControlRows::keys[] = {
-    {"F5", &MainWindow::RunProgram},
-    {"Shift+F5", &MainWindow::StopRun},
-};
-
-// The quick buttons above the editor, from left to right.
-const MainWindow::ControlRows::Quick MainWindow::ControlRows::quick[] = {
-    {"SpeedButton1", "Pas", 4, &MainWindow::QuickStep},
-    {"SpeedButton2", "Salt", 71, &MainWindow::QuickJump},
-    {"SpeedButton3", "Rotire", 138, &MainWindow::QuickRotate},
-};
 
 MainWindow::MainWindow(Session& session, const WindowContext& context, QWidget* parent)
     : QMainWindow(parent), session_(session), appFolder_(context.folder.path), settings_(context.settings) {
@@ -129,7 +90,13 @@ MainWindow::MainWindow(Session& session, const WindowContext& context, QWidget* 
 
     labelled_.main = this;
     BuildClientArea();
-    BuildMenu();
+    insertion_ = std::make_unique<InsertionCommands>(*this, *editor_, session_.vocabulary);
+    pictures_ = std::make_unique<PictureFile>(*this, *fieldView_);
+    const std::map<std::string, QAction*> items = BuildMenu(MenuCommands());
+    commandsItem_ = items.at("Comenzi1");
+    languageItem_ = items.at("SelectLanguage1");
+    zoomInItem_ = items.at("Marire1");
+    zoomOutItem_ = items.at("Micsorare1");
     ApplyOptionalTexts(LanguageTexts{}, labelled_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(207, 189);
@@ -137,11 +104,9 @@ MainWindow::MainWindow(Session& session, const WindowContext& context, QWidget* 
     session_.field.AttachView(fieldView_.get());
     crashScene_ = std::make_unique<DesktopCrashScene>(session_.field, *this);
     crashScene_->BeforeMessage([this] { fieldView_->ShowNow(); });
-    insertion_ = std::make_unique<InsertionCommands>(*this, *editor_, session_.vocabulary);
-    pictures_ = std::make_unique<PictureFile>(*this, *fieldView_);
 
     BuildLanguageMenu();
-    BindToOption(*lineCountsItem_, LineCountsOption, settings_, *this,
+    BindToOption(*items.at("ContorLinii1"), LineCountsOption, settings_, *this,
                  [this](bool shown) { editor_->ShowLineCountGutter(shown); });
     document_ = std::make_unique<ProgramDocument>(*this, *editor_, context.userDataFolder,
                                                   [this](const QString& caption) { setWindowTitle(caption); });
@@ -173,9 +138,21 @@ void MainWindow::BuildClientArea() {
 // A vertical bar of flat buttons; the two mode buttons form a latched pair, and the pause
 // button stays pressed while the run is halted.
 void MainWindow::BuildToolBar(QWidget* clientArea) {
+    // From top to bottom. The added buttons lie below the designed ones, so that those keep
+    // their places; their hints are optional language texts, which the language puts on.
+    const ToolRow tools[] = {
+        {"ToolButton4", "Iesire", CopiedHint(K::Exit, "Iesire1"), 3, nullptr, [this] { close(); }},
+        {"ToolButton5", "Executarea manuala", Hint(K::ManualExec), 4, &manualButton_, [this] { SetMode(true); }},
+        {"ToolButton6", "Executarea automata", Hint(K::AutoExec), 5, &automaticButton_, [this] { SetMode(false); }},
+        {"ToolButton2", "Controlul textului", Hint(K::Check), 1, nullptr, [this] { CheckProgramText(); }},
+        {"ToolButton3", "Stoparea Executiei", Hint(K::Stop), 2, nullptr, [this] { Stop(session_); }},
+        {"ToolButton1", "Executare", Hint(K::Run), 0, nullptr, [this] { RunFrom(RunStart::Running); }},
+        {"ToolButton7", "", OptionalHint("PauseRun"), 6, &pauseButton_, [this] { PauseOrContinue(); }},
+        {"ToolButton8", "", OptionalHint("OneStep"), 7, nullptr, [this] { OneStep(); }},
+    };
     QFrame* bar = Frame(clientArea, "ToolBar1", QRect(0, 2, 27, ClientHeight - 2), QFrame::WinPanel | QFrame::Raised);
     int top = 2;
-    auto add = [&](const ControlRows::Tool& row) {
+    for (const ToolRow& row : tools) {
         auto* button = new QToolButton(bar);
         button->setObjectName(QString::fromLatin1(row.name));
         button->setGeometry(2, top, ToolButtonSize, ToolButtonSize);
@@ -185,29 +162,47 @@ void MainWindow::BuildToolBar(QWidget* clientArea) {
         button->setToolTip(FromBytes(row.hint));
         button->setCheckable(row.latched != nullptr);
         connect(button, &QToolButton::clicked, this, row.command);
-        if (row.latched) this->*row.latched = button;
+        if (row.latched) *row.latched = button;
+        labelled_.mainControls.push_back({row.name, row.text});
         top += ToolButtonSize;
+    }
+    // Keys that act on the whole window, for commands that have no menu item.
+    const std::pair<const char*, std::function<void()>> keys[] = {
+        {"F5", [this] { RunFrom(RunStart::Running); }},
+        {"Shift+F5", [this] { Stop(session_); }},
     };
-    for (const ControlRows::Tool& row : ControlRows::tools) add(row);
-    for (const ControlRows::Tool& row : ControlRows::addedTools) add(row);
-    for (const ControlRows::Key& row : ControlRows::keys) {
+    for (const auto& [shortcut, command] : keys) {
         auto* key = new QAction(this);
-        key->setShortcut(QKeySequence(QString::fromLatin1(row.keys)));
-        connect(key, &QAction::triggered, this, row.command);
+        key->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
+        connect(key, &QAction::triggered, this, command);
         addAction(key);
     }
 }
 
+// The quick buttons move the actor at once in manual mode and write their command otherwise.
 void MainWindow::BuildEditorPanel(QWidget* clientArea) {
+    const auto quick = [this](void (Field::*moveActor)(), void (InsertionCommands::*insert)()) {
+        return [this, moveActor, insert] {
+            session_.run.ManualMode ? (session_.field.*moveActor)() : (insertion_.get()->*insert)();
+        };
+    };
+    // From left to right.
+    const QuickRow rows[] = {
+        {"SpeedButton1", "Pas", CopiedCaption(K::Step, "Pas1"), 4, quick(&Field::StepForward, &InsertionCommands::InsertStep)},
+        {"SpeedButton2", "Salt", CopiedCaption(K::Jump, "Salt1"), 71, quick(&Field::JumpForward, &InsertionCommands::InsertJump)},
+        {"SpeedButton3", "Rotire", CopiedCaption(K::Rotate, "Rotire1"), 138,
+         quick(&Field::TurnClockwise, &InsertionCommands::InsertRotate)},
+    };
     QFrame* panel = Frame(clientArea, "Panel1", QRect(27, 2, 209, 432), QFrame::Panel | QFrame::Sunken);
     QFrame* quickBar = Frame(panel, "Panel2", QRect(1, 1, 207, 20), QFrame::NoFrame);
-    for (const ControlRows::Quick& row : ControlRows::quick) {
+    for (const QuickRow& row : rows) {
         auto* button = new QToolButton(quickBar);
         button->setObjectName(QString::fromLatin1(row.name));
         button->setGeometry(row.left, 2, 63, 16);
         button->setAutoRaise(true);
         button->setText(FromBytes(row.caption));
         connect(button, &QToolButton::clicked, this, row.command);
+        labelled_.mainControls.push_back({row.name, row.text});
     }
     editor_ = std::make_unique<ProgramEditor>(*panel, session_.vocabulary);
 }
@@ -267,8 +262,6 @@ bool MainWindow::ConfirmClose() {
 
 // Execute runs inside this handler and lets the window's events in between its commands, so
 // every other command (an Execute too, which then runs inside this one) can act during it.
-void MainWindow::RunProgram() { RunFrom(RunStart::Running); }
-
 void MainWindow::RunFrom(RunStart start) {
     DesktopHost host(editor_->Text());
     editor_->FollowRun(host, session_.run);
@@ -290,8 +283,6 @@ void MainWindow::CheckProgramText() {
     editor_->ShowWhereCheckStopped(report);
     ShowMessage(this, FromBytes(session_.messages.Msg(accepted ? 5 : 3)));
 }
-
-void MainWindow::StopRun() { Stop(session_); }
 
 void MainWindow::PauseOrContinue() {
     if (runsGoing_ > 0) session_.run.Paused ? Continue(session_) : Pause(session_);
@@ -315,9 +306,6 @@ void MainWindow::ReportRun(const RunResult& result) {
     if (result.aborted && !result.stopRequested) ShowMessage(this, FromBytes(session_.messages.Msg(2)));
 }
 
-void MainWindow::SwitchToManual() { SetMode(true); }
-void MainWindow::SwitchToAutomatic() { SetMode(false); }
-
 void MainWindow::SetMode(bool manual) {
     session_.run.ManualMode = manual;
     ShowMode();
@@ -334,25 +322,9 @@ void MainWindow::ShowMode() {
     commandsItem_->setEnabled(!manual);
 }
 
-void MainWindow::QuickStep() { session_.run.ManualMode ? session_.field.StepForward() : insertion_->InsertStep(); }
-void MainWindow::QuickJump() { session_.run.ManualMode ? session_.field.JumpForward() : insertion_->InsertJump(); }
-void MainWindow::QuickRotate() { session_.run.ManualMode ? session_.field.TurnClockwise() : insertion_->InsertRotate(); }
-
-void MainWindow::NewField() { session_.field.ResetField(); }
-
-void MainWindow::NewProgram() {
-    if (document_->New()) StartAfresh();
-}
-
-void MainWindow::OpenProgram() {
-    if (document_->Open()) StartAfresh();
-}
-
 void MainWindow::OpenProgramFile(const QString& name) {
     if (document_->OpenFile(name)) StartAfresh();
 }
-
-void MainWindow::SaveProgram() { document_->Save(); }
 
 // Another program starts in automatic mode, with the keyboard in the editor, on a new field.
 void MainWindow::StartAfresh() {
@@ -360,26 +332,6 @@ void MainWindow::StartAfresh() {
     editor_->TakeFocus();
     session_.field.ResetField();
 }
-
-void MainWindow::SavePicture() { pictures_->Save(); }
-
-void MainWindow::Quit() { close(); }
-void MainWindow::CopyText() { editor_->Copy(); }
-void MainWindow::PasteText() { editor_->Paste(); }
-void MainWindow::CutText() { editor_->Cut(); }
-
-void MainWindow::InsertStep() { insertion_->InsertStep(); }
-void MainWindow::InsertJump() { insertion_->InsertJump(); }
-void MainWindow::InsertRotate() { insertion_->InsertRotate(); }
-void MainWindow::InsertRepeat() { insertion_->InsertRepeat(repeatItem_->text()); }
-void MainWindow::InsertProcedure() { insertion_->InsertProcedure(procedureItem_->text()); }
-void MainWindow::InsertCall() { insertion_->InsertCall(callItem_->text()); }
-void MainWindow::InsertWhile() { insertion_->InsertWhile(); }
-void MainWindow::InsertIfElse() { insertion_->InsertIfElse(); }
-
-void MainWindow::ShowSpeedDialog() { ShowModal(dialogs_.speed); }
-void MainWindow::ShowHelp() { ShowModal(dialogs_.help); }
-void MainWindow::ShowAbout() { ShowModal(dialogs_.about); }
 
 void MainWindow::ApplyLanguage(int n) {
     texts_ = tarvo::ApplyLanguage(session_, PathBytes(appFolder_), n, labelled_);
@@ -389,10 +341,6 @@ void MainWindow::ApplyLanguage(int n) {
     if (dialogs_.help) dialogs_.help->ShowCompoundCommands(texts_, session_.vocabulary);
     editor_->Recolour();  // the words that mean something have changed
 }
-
-void MainWindow::ZoomIn() { SetZoom(Zoom() + 1); }
-void MainWindow::ZoomOut() { SetZoom(Zoom() - 1); }
-void MainWindow::ActualSize() { SetZoom(MinZoom); }
 
 // The client area and everything on it grow by whole steps; the menus' text grows with them.
 void MainWindow::SetZoom(int k, bool remember) {

@@ -1,12 +1,16 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <QMainWindow>
 
 #include "core/language/RunControl.h"
 #include "core/language/Session.h"
 #include "core/localisation/Settings.h"
+#include "desktop/common/Commands.h"
 #include "desktop/field/FieldWidgets.h"
 #include "desktop/localisation/LanguageApplier.h"
 
@@ -81,70 +85,40 @@ public:
     const QtFieldView& FieldView() const { return *fieldView_; }
     // How many times the designed size the window is shown (1..4).
     int Zoom() const { return fieldView_->Zoom(); }
+    // The controls that take words from the language, as the window's commands registered them.
+    const std::vector<ControlTextRow>& ControlTexts() const { return labelled_.mainControls; }
 
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    struct ControlRows;  // the tool bar and the quick buttons, in MainWindow.cpp
-    struct MenuRows;     // the menu bar, in MainMenu.cpp
-
     void BuildClientArea();
     void BuildToolBar(QWidget* clientArea);
     void BuildEditorPanel(QWidget* clientArea);
-    void BuildMenu();
+    // The menu bar's rows, in MainMenu.cpp, with the items the window changes later.
+    std::vector<MenuCommand> MenuCommands();
+    std::map<std::string, QAction*> BuildMenu(const std::vector<MenuCommand>& rows);
     void BuildLanguageMenu();
 
-    // Tool bar.
-    void RunProgram();
+    // Execute, and a run that halts before its first command.
     void RunFrom(RunStart start);
     void CheckProgramText();
-    void StopRun();
     // Halts the run before its next command, or lets a halted run go on.
     void PauseOrContinue();
     // Lets a halted run carry out one command; halts a running one; starts a run that halts
     // before its first command when none is going.
     void OneStep();
     void ShowPaused();
-    void SwitchToManual();
-    void SwitchToAutomatic();
     void SetMode(bool manual);
     void ShowMode();
     void ReportRun(const RunResult& result);
-    // The quick buttons move the actor at once in manual mode and write their command otherwise.
-    void QuickStep();
-    void QuickJump();
-    void QuickRotate();
 
-    // Menus.
-    void NewField();
-    void NewProgram();
-    void OpenProgram();
-    void SaveProgram();
+    // After another program came in (New, Open, the command line).
     void StartAfresh();
-    void SavePicture();
-    void Quit();
-    void CopyText();
-    void PasteText();
-    void CutText();
-    void InsertStep();
-    void InsertJump();
-    void InsertRotate();
-    void InsertRepeat();
-    void InsertProcedure();
-    void InsertCall();
-    void InsertWhile();
-    void InsertIfElse();
-    void ShowSpeedDialog();
     void ChooseLanguage(int n);
-    void ZoomIn();
-    void ZoomOut();
-    void ActualSize();
     // Shows the window at k times its designed size; the choice is kept for the next start.
     void SetZoom(int k, bool remember = true);
-    void ShowHelp();
-    void ShowAbout();
     // Asks before the window closes; on Yes a run is stopped and the language saved.
     bool ConfirmClose();
 
@@ -164,13 +138,9 @@ private:
     QToolButton* manualButton_ = nullptr;
     QToolButton* automaticButton_ = nullptr;
     QToolButton* pauseButton_ = nullptr;  // shown pressed while the run is halted
-    QAction* lineCountsItem_ = nullptr;
     int runsGoing_ = 0;  // an Execute given during a run runs inside it
     QAction* commandsItem_ = nullptr;  // the Commands menu, out of use in manual mode
     QAction* languageItem_ = nullptr;
-    QAction* repeatItem_ = nullptr;  // the compound commands title their prompts with their captions
-    QAction* procedureItem_ = nullptr;
-    QAction* callItem_ = nullptr;
     QAction* zoomInItem_ = nullptr;  // out of use at the largest zoom
     QAction* zoomOutItem_ = nullptr;  // and at the designed size
     std::function<void(int)> pauseClock_;

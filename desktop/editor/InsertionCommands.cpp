@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include <QAction>
 #include <QInputDialog>
 #include <QLineEdit>
 
@@ -15,6 +16,8 @@
 namespace tarvo {
 
 namespace {
+using Kind = MenuCommand::Kind;
+using K = DataKey;
 constexpr int MaxAnswerLength = 255;
 const char* const CountPrompt = "Introduceti valoarea lui <N>: ";
 const char* const NamePrompt = "Introduceti Numele Procedurii";
@@ -46,6 +49,29 @@ std::optional<std::string> AskName(QWidget& window, const QString& title) {
     }
 }
 }  // namespace
+
+// Each compound command's prompt is titled with the caption of its menu item.
+std::vector<MenuCommand> InsertionCommands::MenuCommands(const char* menu) {
+    return {
+        {Kind::Submenu, "ComenziSimple1", menu, "Comenzi Simple", Caption(K::BasicC)},
+        {Kind::Item, "Pas1", "ComenziSimple1", "&Pas", Caption(K::Step), "Ctrl+F1", -1, [this](QAction&) { InsertStep(); }},
+        {Kind::Item, "Salt1", "ComenziSimple1", "&Salt", Caption(K::Jump), "Ctrl+F2", -1, [this](QAction&) { InsertJump(); }},
+        {Kind::Item, "Rotire1", "ComenziSimple1", "&Rotire", Caption(K::Rotate), "Ctrl+F3", -1,
+         [this](QAction&) { InsertRotate(); }},
+        {Kind::Separator, "N4", menu, nullptr, {}},
+        {Kind::Submenu, "ComenziCompuse1", menu, "Comenzi Compuse", Caption(K::AdvC)},
+        {Kind::Item, "RepetaNori1", "ComenziCompuse1", "Repeta <N> Ori", Caption(K::PRepeat), "Ctrl+F4", -1,
+         [this](QAction& item) { InsertRepeat(item.text()); }},
+        {Kind::Item, "ProceduraNume1", "ComenziCompuse1", "Procedura <Nume>", Caption(K::PProcedure), "Ctrl+F5", -1,
+         [this](QAction& item) { InsertProcedure(item.text()); }},
+        {Kind::Item, "ExecutaNumeProcedura1", "ComenziCompuse1", "Executa <NumeProcedura>", Caption(K::PExecute),
+         "Ctrl+F6", -1, [this](QAction& item) { InsertCall(item.text()); }},
+        {Kind::Item, "CitConditie1", "ComenziCompuse1", "Cit <Conditie>", Caption(K::PWhile), "Ctrl+F7", -1,
+         [this](QAction&) { InsertWhile(); }},
+        {Kind::Item, "DacaConditieAltfel1", "ComenziCompuse1", "Daca <Conditie> [Comanda1] Altfel [Comanda2]",
+         Caption(K::PIf), "Ctrl+F8", -1, [this](QAction&) { InsertIfElse(); }},
+    };
+}
 
 InsertionCommands::InsertionCommands(QWidget& window, ProgramEditor& editor, const Vocabulary& vocabulary)
     : window_(window), editor_(editor), vocabulary_(vocabulary) {}
