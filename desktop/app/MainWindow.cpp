@@ -85,7 +85,6 @@ MainWindow::MainWindow(Session& session, const WindowContext& context, QWidget* 
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(DesignFont());
     SetColours(this, {QPalette::Window, QPalette::Button}, ButtonFace());
-    UseCodePage(Latin1());  // the designed texts, until a language is applied
     setWindowTitle(FromBytes(DesignedTitle));
 
     labelled_.main = this;
@@ -243,7 +242,7 @@ void MainWindow::closeEvent(QCloseEvent* event) { event->setAccepted(ConfirmClos
 // No is the default, so that Return after a slip onto Alt+X keeps the window.
 bool MainWindow::ConfirmClose() {
     const QMessageBox::StandardButton answer =
-        QMessageBox::question(this, QCoreApplication::applicationName(), FromBytes(session_.messages.Msg(4)),
+        QMessageBox::question(this, QCoreApplication::applicationName(), FromBytes(session_.messages.Msg(4), *texts_.codePage),
                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes) return false;
     if (!document_->MayGiveUp()) return false;
@@ -263,13 +262,13 @@ bool MainWindow::ConfirmClose() {
 // Execute runs inside this handler and lets the window's events in between its commands, so
 // every other command (an Execute too, which then runs inside this one) can act during it.
 void MainWindow::RunFrom(RunStart start) {
-    DesktopHost host(editor_->Text());
+    DesktopHost host(editor_->Text(), editor_->Page());
     editor_->FollowRun(host, session_.run);
     if (pauseClock_) host.SpendPausesWith(pauseClock_);
     ++runsGoing_;
     ShowPaused();
     fieldView_->PaintByFrames(true);
-    const RunResult result = Execute(session_, host, EditorLines(editor_->Text()), start);
+    const RunResult result = Execute(session_, host, editor_->Lines(), start);
     --runsGoing_;
     fieldView_->PaintByFrames(runsGoing_ > 0);  // the last commands are shown before anything is said
     ShowPaused();
@@ -279,9 +278,9 @@ void MainWindow::RunFrom(RunStart start) {
 
 void MainWindow::CheckProgramText() {
     CheckReport report;
-    const bool accepted = Check(session_, EditorLines(editor_->Text()), &report);
+    const bool accepted = Check(session_, editor_->Lines(), &report);
     editor_->ShowWhereCheckStopped(report);
-    ShowMessage(this, FromBytes(session_.messages.Msg(accepted ? 5 : 3)));
+    ShowMessage(this, FromBytes(session_.messages.Msg(accepted ? 5 : 3), *texts_.codePage));
 }
 
 void MainWindow::PauseOrContinue() {
@@ -300,10 +299,10 @@ void MainWindow::ShowPaused() { pauseButton_->setChecked(runsGoing_ > 0 && sessi
 // The end message follows the flags as the run left them: after a stop or a crash (the crash
 // showed its own message) nothing more is said.
 void MainWindow::ReportRun(const RunResult& result) {
-    if (result.outcome == Outcome::Rejected) return ShowMessage(this, FromBytes(session_.messages.Msg(3)));
-    if (result.outcome == Outcome::Error) return ShowError(this, FromBytes(result.errorText));
-    if (!result.stopRequested && !result.aborted) return ShowMessage(this, FromBytes(session_.messages.Msg(1)));
-    if (result.aborted && !result.stopRequested) ShowMessage(this, FromBytes(session_.messages.Msg(2)));
+    if (result.outcome == Outcome::Rejected) return ShowMessage(this, FromBytes(session_.messages.Msg(3), *texts_.codePage));
+    if (result.outcome == Outcome::Error) return ShowError(this, FromBytes(result.errorText, *texts_.codePage));
+    if (!result.stopRequested && !result.aborted) return ShowMessage(this, FromBytes(session_.messages.Msg(1), *texts_.codePage));
+    if (result.aborted && !result.stopRequested) ShowMessage(this, FromBytes(session_.messages.Msg(2), *texts_.codePage));
 }
 
 void MainWindow::SetMode(bool manual) {
@@ -377,14 +376,14 @@ void MainWindow::ChooseLanguage(int n) {
         return ShowError(this, QStringLiteral("Cannot open file ") + PathText(file.path));
     }
     const Vocabulary previous = session_.vocabulary;
-    const CodePage& writtenIn = TextCodePage();
-    const std::vector<std::string> lines = EditorLines(editor_->Text());  // in the old code page
+    const CodePage& writtenIn = editor_->Page();
+    const std::vector<std::string> lines = editor_->Lines();  // in the old code page
     session_.CurrentLanguage = static_cast<std::uint16_t>(n);
     ApplyLanguage(session_.CurrentLanguage);
     const Translation t = editor_->RewriteInLanguage(lines, previous, session_.vocabulary);
     if (t.result != Translation::Result::NameClash) return;
     const std::string text = texts_.Text("NameIsKeyword");
-    ShowMessage(this, FromBytes(text).replace(QStringLiteral("%s"), FromBytes(t.clashName, writtenIn)));
+    ShowMessage(this, FromBytes(text, *texts_.codePage).replace(QStringLiteral("%s"), FromBytes(t.clashName, writtenIn)));
 }
 
 }  // namespace tarvo

@@ -24,7 +24,8 @@ const char* const NamePrompt = "Introduceti Numele Procedurii";
 
 // The platform's input prompt; nothing when the pupil cancels, so that the command is
 // abandoned rather than carried out with a made-up answer.
-std::optional<QString> Ask(QWidget& window, const QString& title, const char* prompt, const QString& answer) {
+std::optional<QString> Ask(QWidget& window, const QString& title, const char* prompt, const QString& answer,
+                           const CodePage& page) {
     QInputDialog dialog(&window);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(title);
@@ -32,7 +33,7 @@ std::optional<QString> Ask(QWidget& window, const QString& title, const char* pr
     dialog.setTextValue(answer);
     if (auto* edit = dialog.findChild<QLineEdit*>()) {
         edit->setMaxLength(MaxAnswerLength);
-        edit->setValidator(new StorableTextValidator(edit));
+        edit->setValidator(new StorableTextValidator(page, edit));
         edit->selectAll();
     }
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
@@ -41,11 +42,11 @@ std::optional<QString> Ask(QWidget& window, const QString& title, const char* pr
 
 // A procedure's name: asked again while it is empty, and taken exactly as typed; nothing
 // when the pupil cancels.
-std::optional<std::string> AskName(QWidget& window, const QString& title) {
+std::optional<std::string> AskName(QWidget& window, const QString& title, const CodePage& page) {
     for (;;) {
-        const std::optional<QString> name = Ask(window, title, NamePrompt, QString());
+        const std::optional<QString> name = Ask(window, title, NamePrompt, QString(), page);
         if (!name) return std::nullopt;
-        if (!name->isEmpty()) return ToBytes(*name);
+        if (!name->isEmpty()) return ToBytes(*name, page);
     }
 }
 }  // namespace
@@ -83,11 +84,11 @@ void InsertionCommands::InsertJump() { InsertSimple(Insertion::Jump); }
 void InsertionCommands::InsertRotate() { InsertSimple(Insertion::Rotate); }
 
 void InsertionCommands::InsertRepeat(const QString& title) {
-    const std::optional<QString> answer = Ask(window_, title, CountPrompt, QStringLiteral("0"));
+    const std::optional<QString> answer = Ask(window_, title, CountPrompt, QStringLiteral("0"), editor_.Page());
     if (!answer) return;
     std::string count;
     try {
-        count = RepeatCount(ToBytes(*answer));
+        count = RepeatCount(ToBytes(*answer, editor_.Page()));
     } catch (const ConversionError& error) {
         return ShowFailure(&window_, error);
     }
@@ -96,12 +97,12 @@ void InsertionCommands::InsertRepeat(const QString& title) {
 
 // A definition goes to the very top; the caret then waits in its body.
 void InsertionCommands::InsertProcedure(const QString& title) {
-    const std::optional<std::string> name = AskName(window_, title);
+    const std::optional<std::string> name = AskName(window_, title, editor_.Page());
     if (name) editor_.InsertAtTop(TemplateLines(vocabulary_, Insertion::Procedure, *name), 1);
 }
 
 void InsertionCommands::InsertCall(const QString& title) {
-    const std::optional<std::string> name = AskName(window_, title);
+    const std::optional<std::string> name = AskName(window_, title, editor_.Page());
     if (name) editor_.InsertAtCaret(TemplateLines(vocabulary_, Insertion::Call, *name));
 }
 
@@ -111,8 +112,8 @@ void InsertionCommands::InsertIfElse() { InsertConditionBlock(Insertion::IfElse)
 // The condition dialog cannot be cancelled: it always hands back one of the conditions.
 void InsertionCommands::InsertConditionBlock(Insertion command) {
     if (!conditions_) return;
-    const QString condition = conditions_->Choose(FromBytes(ConditionLabelFor(vocabulary_, command)));
-    editor_.InsertAtCaret(TemplateLines(vocabulary_, command, ToBytes(condition)));
+    const QString condition = conditions_->Choose(FromBytes(ConditionLabelFor(vocabulary_, command), editor_.Page()), editor_.Page());
+    editor_.InsertAtCaret(TemplateLines(vocabulary_, command, ToBytes(condition, editor_.Page())));
 }
 
 }  // namespace tarvo

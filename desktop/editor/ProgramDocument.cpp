@@ -31,7 +31,7 @@ QString ShortName(const QString& fullName) {
 // The editor's lines as the file holds them; an empty editor makes an empty file.
 std::vector<std::string> ProgramLines(const ProgramEditor& editor) {
     if (editor.IsEmpty()) return {};
-    return EditorLines(editor.Text());
+    return editor.Lines();
 }
 }  // namespace
 
@@ -47,7 +47,7 @@ ProgramDocument::ProgramDocument(QWidget& window, ProgramEditor& editor, const s
     Replace(nullptr, FromBytes(NewFileName));
     // The caption shows whether there are unsaved changes, and the recovery copy follows them.
     recovery_ = std::make_unique<RecoveryCopy>(dataFolder, [this] {
-        return UnsavedProgram{PathBytes(fileName_), EditorLines(editor_.Text())};
+        return UnsavedProgram{PathBytes(fileName_), editor_.Lines()};
     });
     QTextDocument* program = editor_.Text().document();
     QObject::connect(program, &QTextDocument::modificationChanged, recovery_.get(), [this](bool changed) {
@@ -70,12 +70,12 @@ void ProgramDocument::ShowCaption() {
 
 bool ProgramDocument::MayGiveUp() {
     if (!editor_.IsModified()) return true;
-    const QString question = FromBytes(texts_.Text("SaveChanges")).replace(QStringLiteral("%s"), fileName_);
+    const QString question = FromBytes(texts_.Text("SaveChanges"), *texts_.codePage).replace(QStringLiteral("%s"), fileName_);
     QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(), question,
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &window_);
-    box.button(QMessageBox::Save)->setText(FromBytes(texts_.Text("SaveButton")));
-    box.button(QMessageBox::Discard)->setText(FromBytes(texts_.Text("DiscardButton")));
-    box.button(QMessageBox::Cancel)->setText(FromBytes(texts_.Text("CancelButton")));
+    box.button(QMessageBox::Save)->setText(FromBytes(texts_.Text("SaveButton"), *texts_.codePage));
+    box.button(QMessageBox::Discard)->setText(FromBytes(texts_.Text("DiscardButton"), *texts_.codePage));
+    box.button(QMessageBox::Cancel)->setText(FromBytes(texts_.Text("CancelButton"), *texts_.codePage));
     // Return saves, so that a hurried key loses nothing; Escape and the close box cancel.
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
@@ -136,10 +136,10 @@ void ProgramDocument::OfferRecovery() {
     if (!left) return;
     const QString name = PathText(left->fileName);
     QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(),
-                    FromBytes(texts_.Text("RestoreProgram")).replace(QStringLiteral("%s"), name),
+                    FromBytes(texts_.Text("RestoreProgram"), *texts_.codePage).replace(QStringLiteral("%s"), name),
                     QMessageBox::Yes | QMessageBox::Discard, &window_);
-    box.button(QMessageBox::Yes)->setText(FromBytes(texts_.Text("RestoreButton")));
-    box.button(QMessageBox::Discard)->setText(FromBytes(texts_.Text("DiscardButton")));
+    box.button(QMessageBox::Yes)->setText(FromBytes(texts_.Text("RestoreButton"), *texts_.codePage));
+    box.button(QMessageBox::Discard)->setText(FromBytes(texts_.Text("DiscardButton"), *texts_.codePage));
     box.setDefaultButton(QMessageBox::Yes);
     if (box.exec() != QMessageBox::Yes) return recovery_->Remove();
     Replace(&left->lines, name);

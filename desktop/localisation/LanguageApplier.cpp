@@ -193,14 +193,14 @@ void ApplyRow(const Row& row, const LanguageTexts& texts, const LanguageWindows&
     if (!window) return;
     QObject* target = Find(window, row.object);
     if (!target) return;
-    const QString value = row.copyOf ? CaptionOf(Find(window, row.copyOf)) : FromBytes(texts[row.key]);
+    const QString value = row.copyOf ? CaptionOf(Find(window, row.copyOf)) : FromBytes(texts[row.key], *texts.codePage);
     PutText(row.put, target, window, value, windows);
 }
 
 void ApplyOptionalRow(const OptionalRow& row, const LanguageTexts& texts, const LanguageWindows& windows) {
     QWidget* window = WindowOf(row.window, windows);
     QObject* target = window ? Find(window, row.object) : nullptr;
-    if (target) PutText(row.put, target, window, FromBytes(texts.Text(row.key)), windows);
+    if (target) PutText(row.put, target, window, FromBytes(texts.Text(row.key), *texts.codePage), windows);
 }
 }  // namespace
 
@@ -245,7 +245,6 @@ std::vector<std::string> LanguageRowsInOrder(const LanguageWindows& windows) {
 
 LanguageTexts ApplyLanguage(Session& session, const std::string& appFolder, int n, const LanguageWindows& windows) {
     LanguageTexts texts = ReadLanguage(appFolder, n);
-    UseCodePage(*texts.codePage);
     ApplyTextsToWindows(texts, windows);
     ApplyToSession(session, texts);
     return texts;

@@ -53,7 +53,7 @@ std::vector<std::string> UnresolvedLanguageRows(const LanguageWindows& windows);
 std::vector<std::string> LanguageRowsInOrder(const LanguageWindows& windows);
 
 // Reads language n of the catalogue under appFolder and applies it to the windows, the
-// vocabulary and the messages; its code page becomes the one all text is converted with.
+// vocabulary and the messages, its texts read in its own code page.
 // Returns what the language says, for the texts the windows ask for later (the optional ones
 // among them).
 LanguageTexts ApplyLanguage(Session& session, const std::string& appFolder, int n, const LanguageWindows& windows);

@@ -129,7 +129,7 @@ TEST_F(BadProgramFiles, OddFilesOpenAsTextAndTheCheckJudgesThem) {
         const QString name = QString::fromLatin1(c.name);
         Write(Path(name), c.bytes);
         Open(Path(name));
-        EXPECT_EQ(EditorLines(*Editor()), c.lines) << c.name;
+        EXPECT_EQ(EditorLines(*Editor(), Latin1()), c.lines) << c.name;
         EXPECT_EQ(form->windowTitle(), Title(name)) << c.name;
         Click("ToolButton2");
         EXPECT_EQ(pupil.boxes, QStringList{c.check}) << c.name;

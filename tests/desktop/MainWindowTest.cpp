@@ -232,14 +232,14 @@ TEST_F(MainWindowTest, CaretLineCountsAWrappedLineAsOneLine) {
     EXPECT_EQ(EditorText(*form), (QStringList{"[", "JUMP", longLine, "STEP", "]"}));
     EXPECT_EQ(CaretLine(), 2);
     // The run sees the lines the file will hold.
-    const std::vector<std::string> lines = EditorLines(*Editor());
+    const std::vector<std::string> lines = EditorLines(*Editor(), Latin1());
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[2], longLine.toStdString());
 }
 
 TEST_F(MainWindowTest, EditorTextCrossesToTheRunAsLatin1) {
     Type({"[", QString::fromLatin1("// Pa\xfe"), QStringLiteral("\u0219"), "]"});
-    const std::vector<std::string> lines = EditorLines(*Editor());
+    const std::vector<std::string> lines = EditorLines(*Editor(), Latin1());
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[1], "// Pa\xfe");
     EXPECT_EQ(lines[2], "?");  // a letter outside the single-byte set

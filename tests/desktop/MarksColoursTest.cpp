@@ -40,7 +40,7 @@ QTextCharFormat LookAt(const QPlainTextEdit& editor, int line, int column) {
 QString Line(std::initializer_list<std::string> words) {
     std::string line;
     for (const std::string& word : words) line += (line.empty() ? "" : " ") + word;
-    return FromBytes(line);
+    return FromBytes(line, Latin1());
 }
 
 class ColoursTest : public MainWindowTest {
