@@ -20,7 +20,6 @@
 
 #include "core/localisation/CodePage.h"
 #include "core/localisation/IniFile.h"
-#include "core/localisation/Places.h"
 #include "desktop/app/HelpWindow.h"
 #include "desktop/common/MessageBoxes.h"
 #include "desktop/common/Text.h"
