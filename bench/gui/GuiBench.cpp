@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     const QString appFolder = tarvo::testing::WriteLanguageFolder(dir);
     tarvo::Session session;
-    tarvo::MainWindow form(session, appFolder);
+    tarvo::MainWindow form(session, tarvo::testing::TestWindowContext(appFolder));
     form.ApplyLanguage(0);
     form.show();
     QCoreApplication::processEvents();

@@ -43,7 +43,7 @@ struct Sample {
 class Bench {
 public:
     explicit Bench(const QString& appFolder)
-        : form_(session_, appFolder),
+        : form_(session_, tarvo::testing::TestWindowContext(appFolder)),
           editor_(tarvo::testing::Control<QPlainTextEdit>(form_, "Memo1")),
           run_(tarvo::testing::Control<QToolButton>(form_, "ToolButton1")),
           stop_(tarvo::testing::Control<QToolButton>(form_, "ToolButton3")),

@@ -35,9 +35,4 @@ void Settings::Write(const std::string& section, const std::string& key, const s
     IniWriteString(file_, section, key, value);
 }
 
-int Settings::SavedZoom(int maxZoom) const {
-    const std::optional<std::int32_t> k = ParseInteger(Read("View", "Zoom").value_or("1"));
-    return k && *k >= 1 && *k <= maxZoom ? *k : 1;
-}
-
 }  // namespace tarvo

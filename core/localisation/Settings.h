@@ -32,11 +32,6 @@ public:
     std::optional<std::string> SavedLanguageText() const { return Read("Current", "Lang"); }
     void SaveLanguage(int n) const { Write("Current", "Lang", std::to_string(n)); }
 
-    // How many times the designed size the main window is shown: a whole number from 1 to
-    // maxZoom; 1 before the first choice, and for a value that is no such number.
-    int SavedZoom(int maxZoom) const;
-    void SaveZoom(int k) const { Write("View", "Zoom", std::to_string(k)); }
-
 private:
     std::string catalogue_;
     std::string file_;

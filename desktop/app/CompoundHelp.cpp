@@ -29,8 +29,8 @@ QRect Drawn(const QImage& field) {
     return drawn;
 }
 
-QString Caption(const std::string& menuText) { return FromBytes(menuText).remove(QLatin1Char('&')).toHtmlEscaped(); }
-QString Html(const std::string& text) { return FromBytes(text).toHtmlEscaped(); }
+QString Caption(const std::string& menuText, const CodePage& page) { return FromBytes(menuText, page).remove(QLatin1Char('&')).toHtmlEscaped(); }
+QString Html(const std::string& text, const CodePage& page) { return FromBytes(text, page).toHtmlEscaped(); }
 
 struct Section {
     HelpTopic topic;
@@ -39,18 +39,19 @@ struct Section {
 };
 
 std::vector<Section> Sections(const LanguageTexts& texts, const Vocabulary& vocabulary) {
+    const CodePage& page = *texts.codePage;
     const QString conditions = QStringLiteral("<b>%1</b>: %2<br><b>%3</b>: %4<br><b>%5</b> %6")
-                                   .arg(Html(vocabulary.Condition(ConditionAtEdge)), Html(texts.Text("HelpAtEdge")),
-                                        Html(vocabulary.Condition(ConditionLineAhead)), Html(texts.Text("HelpLineAhead")),
-                                        Html(vocabulary.Negation()), Html(texts.Text("HelpNot")));
+                                   .arg(Html(vocabulary.Condition(ConditionAtEdge), page), Html(texts.Text("HelpAtEdge"), page),
+                                        Html(vocabulary.Condition(ConditionLineAhead), page), Html(texts.Text("HelpLineAhead"), page),
+                                        Html(vocabulary.Negation(), page), Html(texts.Text("HelpNot"), page));
     return {
-        {HelpTopic::Repeat, Caption(texts[DataKey::PRepeat]), Html(texts.Text("HelpRepeat"))},
-        {HelpTopic::Procedure, Caption(texts[DataKey::PProcedure]) + QStringLiteral(", ") + Caption(texts[DataKey::PExecute]),
-         Html(texts.Text("HelpProcedure"))},
-        {HelpTopic::While, Caption(texts[DataKey::PWhile]), Html(texts.Text("HelpWhile"))},
-        {HelpTopic::IfElse, Caption(texts[DataKey::PIf]), Html(texts.Text("HelpIf"))},
-        {HelpTopic::Conditions, Html(texts.Text("HelpConditions")), conditions},
-        {HelpTopic::Comments, Html(texts.Text("HelpComments")), Html(texts.Text("HelpCommentText"))},
+        {HelpTopic::Repeat, Caption(texts[DataKey::PRepeat], page), Html(texts.Text("HelpRepeat"), page)},
+        {HelpTopic::Procedure, Caption(texts[DataKey::PProcedure], page) + QStringLiteral(", ") + Caption(texts[DataKey::PExecute], page),
+         Html(texts.Text("HelpProcedure"), page)},
+        {HelpTopic::While, Caption(texts[DataKey::PWhile], page), Html(texts.Text("HelpWhile"), page)},
+        {HelpTopic::IfElse, Caption(texts[DataKey::PIf], page), Html(texts.Text("HelpIf"), page)},
+        {HelpTopic::Conditions, Html(texts.Text("HelpConditions"), page), conditions},
+        {HelpTopic::Comments, Html(texts.Text("HelpComments"), page), Html(texts.Text("HelpCommentText"), page)},
     };
 }
 }  // namespace
@@ -84,7 +85,7 @@ void ShowCompoundHelp(QTextBrowser& page, const LanguageTexts& texts, const Voca
         for (const HelpExample& example : examples) {
             if (example.topic != section.topic) continue;
             QStringList lines;
-            for (const std::string& line : example.lines) lines << Html(line);
+            for (const std::string& line : example.lines) lines << Html(line, *texts.codePage);
             html += QStringLiteral("<pre>%1</pre>").arg(lines.join(QLatin1Char('\n')));
             const QImage picture = ExamplePicture(example.lines, vocabulary);
             if (picture.isNull()) continue;

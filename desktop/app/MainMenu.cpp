@@ -1,122 +1,122 @@
-// The main window's menu bar, built from one table.
+// The main window's menu bar, built from the rows its commands register.
 #include <map>
 #include <string>
 
+#include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
 
 #include "desktop/app/MainWindow.h"
+#include "desktop/app/HelpWindow.h"
 #include "desktop/common/Text.h"
+#include "desktop/common/Zoom.h"
+#include "desktop/editor/InsertionCommands.h"
+#include "desktop/editor/ProgramDocument.h"
+#include "desktop/editor/ProgramEditor.h"
+#include "desktop/field/PictureFile.h"
 
 namespace tarvo {
 
-struct MainWindow::MenuRows {
-    enum class Kind { Submenu, Item, Separator };
-    struct Row {
-        Kind kind;
-        const char* name;
-        const char* parent;  // null: the menu bar
-        const char* caption;
-        const char* shortcut;
-        int picture;  // index into the menu images, -1 for none
-        void (MainWindow::*command)();
-        QAction* MainWindow::*kept;  // the window keeps the item (or the submenu's item) here
-    };
-    static const Row rows[];
-
-    static QAction* AddSubmenu(QWidget* parent, const Row& row, std::map<std::string, QMenu*>& menus);
-    static QAction* AddItem(QWidget* parent, const Row& row);
-};
-
-// In menu order; a submenu's items follow it.
-const MainWindow::MenuRows::Row MainWindow::MenuRows::rows[] = {
-    {Kind::Submenu, "File1", nullptr, "&Fisier", nullptr, -1, nullptr, nullptr},
-    {Kind::Submenu, "FisierNou1", "File1", "Fisier Nou", nullptr, 0, nullptr, nullptr},
-    {Kind::Item, "FereastraNoua1", "FisierNou1", "Fereastra Noua", "Ctrl+W", -1, &MainWindow::NewField, nullptr},
-    {Kind::Item, "ProgramNou1", "FisierNou1", "Program Nou", "Ctrl+P", -1, &MainWindow::NewProgram, nullptr},
-    {Kind::Item, "CitireFisier1", "File1", "Citire Fisier", "Ctrl+O", 1, &MainWindow::OpenProgram, nullptr},
-    {Kind::Item, "SalvareFisier1", "File1", "Salvare Fisier", "Ctrl+S", 2, &MainWindow::SaveProgram, nullptr},
-    // Captions of the later items come from their optional language keys (English built in).
-    {Kind::Item, "SalvareImagine1", "File1", "", nullptr, -1, &MainWindow::SavePicture, nullptr},
-    {Kind::Separator, "N1", "File1", nullptr, nullptr, -1, nullptr, nullptr},
-    {Kind::Item, "Iesire1", "File1", "Iesire", "Alt+X", 3, &MainWindow::Quit, nullptr},
-    {Kind::Submenu, "Editare1", nullptr, "&Editare", nullptr, -1, nullptr, nullptr},
-    {Kind::Item, "Copiere1", "Editare1", "Copy", "Ctrl+C", -1, &MainWindow::CopyText, nullptr},
-    {Kind::Item, "Paste1", "Editare1", "Paste", "Ctrl+V", -1, &MainWindow::PasteText, nullptr},
-    {Kind::Item, "Cut1", "Editare1", "Cut", "Ctrl+X", -1, &MainWindow::CutText, nullptr},
-    {Kind::Submenu, "Comenzi1", nullptr, "&Comenzi", nullptr, -1, nullptr, &MainWindow::commandsItem_},
-    {Kind::Submenu, "ComenziSimple1", "Comenzi1", "Comenzi Simple", nullptr, -1, nullptr, nullptr},
-    {Kind::Item, "Pas1", "ComenziSimple1", "&Pas", "Ctrl+F1", -1, &MainWindow::InsertStep, nullptr},
-    {Kind::Item, "Salt1", "ComenziSimple1", "&Salt", "Ctrl+F2", -1, &MainWindow::InsertJump, nullptr},
-    {Kind::Item, "Rotire1", "ComenziSimple1", "&Rotire", "Ctrl+F3", -1, &MainWindow::InsertRotate, nullptr},
-    {Kind::Separator, "N4", "Comenzi1", nullptr, nullptr, -1, nullptr, nullptr},
-    {Kind::Submenu, "ComenziCompuse1", "Comenzi1", "Comenzi Compuse", nullptr, -1, nullptr, nullptr},
-    {Kind::Item, "RepetaNori1", "ComenziCompuse1", "Repeta <N> Ori", "Ctrl+F4", -1, &MainWindow::InsertRepeat,
-     &MainWindow::repeatItem_},
-    {Kind::Item, "ProceduraNume1", "ComenziCompuse1", "Procedura <Nume>", "Ctrl+F5", -1, &MainWindow::InsertProcedure,
-     &MainWindow::procedureItem_},
-    {Kind::Item, "ExecutaNumeProcedura1", "ComenziCompuse1", "Executa <NumeProcedura>", "Ctrl+F6", -1,
-     &MainWindow::InsertCall, &MainWindow::callItem_},
-    {Kind::Item, "CitConditie1", "ComenziCompuse1", "Cit <Conditie>", "Ctrl+F7", -1, &MainWindow::InsertWhile, nullptr},
-    {Kind::Item, "DacaConditieAltfel1", "ComenziCompuse1", "Daca <Conditie> [Comanda1] Altfel [Comanda2]", "Ctrl+F8",
-     -1, &MainWindow::InsertIfElse, nullptr},
-    {Kind::Submenu, "Optiuni1", nullptr, "&Optiuni", nullptr, -1, nullptr, nullptr},
-    {Kind::Item, "ConfigurareaVitezei1", "Optiuni1", "Configurarea Vitezei", nullptr, -1, &MainWindow::ShowSpeedDialog,
-     nullptr},
-    {Kind::Submenu, "SelectLanguage1", "Optiuni1", "Language...", nullptr, -1, nullptr, &MainWindow::languageItem_},
-    // After the designed items, so that they keep their places (and their keys) in the menu.
-    {Kind::Item, "PauzaContinuare1", "Optiuni1", "Pauza / Continuare", "F6", -1, &MainWindow::PauseOrContinue, nullptr},
-    {Kind::Item, "PasCuPas1", "Optiuni1", "Pas cu pas", "F7", -1, &MainWindow::OneStep, nullptr},
-    {Kind::Item, "ContorLinii1", "Optiuni1", "Contor de linii", nullptr, -1, nullptr, &MainWindow::lineCountsItem_},
-    {Kind::Submenu, "Vedere1", nullptr, "", nullptr, -1, nullptr, nullptr},
-    {Kind::Item, "Marire1", "Vedere1", "", "Ctrl++; Ctrl+=", -1, &MainWindow::ZoomIn, &MainWindow::zoomInItem_},
-    {Kind::Item, "Micsorare1", "Vedere1", "", "Ctrl+-", -1, &MainWindow::ZoomOut, &MainWindow::zoomOutItem_},
-    {Kind::Item, "MarimeReala1", "Vedere1", "", "Ctrl+0", -1, &MainWindow::ActualSize, nullptr},
-    {Kind::Submenu, "Ajutor1", nullptr, "&Ajutor", nullptr, -1, nullptr, nullptr},
-    {Kind::Item, "Ajutor2", "Ajutor1", "Ajutor", "F1", 4, &MainWindow::ShowHelp, nullptr},
-    {Kind::Separator, "N3", "Ajutor1", nullptr, nullptr, -1, nullptr, nullptr},
-    {Kind::Item, "Despre1", "Ajutor1", "Despre...", nullptr, -1, &MainWindow::ShowAbout, nullptr},
-};
-
 namespace {
+using Kind = MenuCommand::Kind;
+using K = DataKey;
+
 QIcon MenuImage(int picture) {
     return QIcon(QPixmap::fromImage(LoadTransparentPicture("MenuImage" + std::to_string(picture))));
 }
+
+void ShowModal(QDialog* dialog) {
+    if (dialog) dialog->exec();
+}
+
+void Append(std::vector<MenuCommand>& rows, std::vector<MenuCommand> more) {
+    rows.insert(rows.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+}
 }  // namespace
 
-// A submenu's own item; the submenu is kept under its name for the items that follow it.
-QAction* MainWindow::MenuRows::AddSubmenu(QWidget* parent, const Row& row, std::map<std::string, QMenu*>& menus) {
-    auto* menu = new QMenu(FromBytes(row.caption), parent);
-    menu->setObjectName(QString::fromLatin1(row.name));
-    if (!row.parent || row.kept == &MainWindow::languageItem_) menu->setProperty(DesignCaptionProperty, menu->title());
-    menus[row.name] = menu;
-    parent->addAction(menu->menuAction());
-    return menu->menuAction();
+// In menu order; a submenu's items follow it. The Commands menu's items are the insertion's.
+std::vector<MenuCommand> MainWindow::MenuCommands() {
+    std::vector<MenuCommand> rows = {
+        {Kind::Submenu, "File1", nullptr, "&Fisier", Caption(K::File)},
+        {Kind::Submenu, "FisierNou1", "File1", "Fisier Nou", Caption(K::New), nullptr, 0},
+        {Kind::Item, "FereastraNoua1", "FisierNou1", "Fereastra Noua", Caption(K::New0), "Ctrl+W", -1,
+         [this](QAction&) { session_.field.ResetField(); }},
+        {Kind::Item, "ProgramNou1", "FisierNou1", "Program Nou", Caption(K::New1), "Ctrl+P", -1,
+         [this](QAction&) { if (document_->New()) StartAfresh(); }},
+        {Kind::Item, "CitireFisier1", "File1", "Citire Fisier", Caption(K::Open), "Ctrl+O", 1,
+         [this](QAction&) { if (document_->Open()) StartAfresh(); }},
+        {Kind::Item, "SalvareFisier1", "File1", "Salvare Fisier", Caption(K::Save), "Ctrl+S", 2,
+         [this](QAction&) { document_->Save(); }},
+        // Captions of the later items come from their optional language keys (English built in).
+        {Kind::Item, "SalvareImagine1", "File1", "", OptionalCaption("SavePicture"), nullptr, -1,
+         [this](QAction&) { pictures_->Save(); }},
+        {Kind::Separator, "N1", "File1", nullptr, {}},
+        {Kind::Item, "Iesire1", "File1", "Iesire", Caption(K::Exit), "Alt+X", 3, [this](QAction&) { close(); }},
+        {Kind::Submenu, "Editare1", nullptr, "&Editare", Caption(K::Edit)},
+        {Kind::Item, "Copiere1", "Editare1", "Copy", Caption(K::Copy), "Ctrl+C", -1, [this](QAction&) { editor_->Copy(); }},
+        {Kind::Item, "Paste1", "Editare1", "Paste", Caption(K::Paste), "Ctrl+V", -1, [this](QAction&) { editor_->Paste(); }},
+        {Kind::Item, "Cut1", "Editare1", "Cut", Caption(K::Cut), "Ctrl+X", -1, [this](QAction&) { editor_->Cut(); }},
+        {Kind::Submenu, "Comenzi1", nullptr, "&Comenzi", Caption(K::Commands)},
+    };
+    Append(rows, insertion_->MenuCommands("Comenzi1"));
+    Append(rows, {
+        {Kind::Submenu, "Optiuni1", nullptr, "&Optiuni", Caption(K::Options)},
+        {Kind::Item, "ConfigurareaVitezei1", "Optiuni1", "Configurarea Vitezei", Caption(K::SpeedConfigure), nullptr, -1,
+         [this](QAction&) { ShowModal(dialogs_.speed); }},
+        {Kind::Submenu, "SelectLanguage1", "Optiuni1", "Language...", Caption(K::SetLanguage)},
+        // After the designed items, so that they keep their places (and their keys) in the menu.
+        {Kind::Item, "PauzaContinuare1", "Optiuni1", "Pauza / Continuare", OptionalCaption("PauseRun"), "F6", -1,
+         [this](QAction&) { PauseOrContinue(); }},
+        {Kind::Item, "PasCuPas1", "Optiuni1", "Pas cu pas", OptionalCaption("OneStep"), "F7", -1,
+         [this](QAction&) { OneStep(); }},
+        {Kind::Item, "ContorLinii1", "Optiuni1", "Contor de linii", OptionalCaption("LineCounts")},
+        {Kind::Submenu, "Vedere1", nullptr, "", OptionalCaption("View")},
+        {Kind::Item, "Marire1", "Vedere1", "", OptionalCaption("ZoomIn"), "Ctrl++; Ctrl+=", -1,
+         [this](QAction&) { SetZoom(Zoom() + 1); }},
+        {Kind::Item, "Micsorare1", "Vedere1", "", OptionalCaption("ZoomOut"), "Ctrl+-", -1,
+         [this](QAction&) { SetZoom(Zoom() - 1); }},
+        {Kind::Item, "MarimeReala1", "Vedere1", "", OptionalCaption("ActualSize"), "Ctrl+0", -1,
+         [this](QAction&) { SetZoom(MinZoom); }},
+        {Kind::Submenu, "Ajutor1", nullptr, "&Ajutor", Caption(K::Help)},
+        {Kind::Item, "Ajutor2", "Ajutor1", "Ajutor", CopiedCaption(K::Help, "Ajutor1"), "F1", 4,
+         [this](QAction&) { ShowModal(dialogs_.help); }},
+        {Kind::Separator, "N3", "Ajutor1", nullptr, {}},
+        {Kind::Item, "Despre1", "Ajutor1", "Despre...", Caption(K::About), nullptr, -1,
+         [this](QAction&) { ShowModal(dialogs_.about); }},
+    });
+    return rows;
 }
 
-QAction* MainWindow::MenuRows::AddItem(QWidget* parent, const Row& row) {
-    auto* item = new QAction(row.caption ? FromBytes(row.caption) : QString(), parent);
-    item->setObjectName(QString::fromLatin1(row.name));
-    item->setSeparator(row.kind == Kind::Separator);
-    parent->addAction(item);
-    return item;
-}
-
-void MainWindow::BuildMenu() {
+// The items and submenus by their names, for the few the window changes later. The menus of
+// the menu bar and the language submenu keep their designed captions (see DesignCaptionProperty).
+std::map<std::string, QAction*> MainWindow::BuildMenu(const std::vector<MenuCommand>& rows) {
     auto* bar = new QMenuBar(this);
     bar->setObjectName(QStringLiteral("MainMenu1"));
     setMenuBar(bar);
     std::map<std::string, QMenu*> menus;
-    for (const MenuRows::Row& row : MenuRows::rows) {
+    std::map<std::string, QAction*> actions;
+    for (const MenuCommand& row : rows) {
         QWidget* parent = row.parent ? static_cast<QWidget*>(menus.at(row.parent)) : bar;
-        QAction* action = row.kind == MenuRows::Kind::Submenu ? MenuRows::AddSubmenu(parent, row, menus)
-                                                              : MenuRows::AddItem(parent, row);
-        // "; " separates the shortcuts of an item that has more than one.
+        QAction* action = nullptr;
+        if (row.kind == Kind::Submenu) {
+            auto* menu = new QMenu(FromBytes(row.caption), parent);
+            menu->setObjectName(QString::fromLatin1(row.name));
+            if (!row.parent || row.text.key == K::SetLanguage) menu->setProperty(DesignCaptionProperty, menu->title());
+            menus[row.name] = menu;
+            action = menu->menuAction();
+        } else {
+            action = new QAction(row.caption ? FromBytes(row.caption) : QString(), parent);
+            action->setObjectName(QString::fromLatin1(row.name));
+            action->setSeparator(row.kind == Kind::Separator);
+        }
+        parent->addAction(action);
         if (row.shortcut) action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(row.shortcut)));
         if (row.picture >= 0) action->setIcon(MenuImage(row.picture));
-        if (row.command) connect(action, &QAction::triggered, this, row.command);
-        if (row.kept) this->*row.kept = action;
+        if (row.handler) connect(action, &QAction::triggered, this, [handler = row.handler, action] { handler(*action); });
+        actions[row.name] = action;
+        labelled_.mainControls.push_back({row.name, row.text});
     }
+    return actions;
 }
 
 }  // namespace tarvo

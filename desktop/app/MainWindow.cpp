@@ -20,17 +20,16 @@
 
 #include "core/localisation/CodePage.h"
 #include "core/localisation/IniFile.h"
-#include "core/localisation/Places.h"
 #include "desktop/app/HelpWindow.h"
 #include "desktop/common/MessageBoxes.h"
 #include "desktop/common/Text.h"
 #include "desktop/common/WindowStyle.h"
 #include "desktop/common/Zoom.h"
 #include "desktop/editor/ConditionDialog.h"
-#include "desktop/editor/FileCommands.h"
+#include "desktop/editor/ProgramDocument.h"
 #include "desktop/editor/InsertionCommands.h"
+#include "desktop/editor/LineCountGutter.h"
 #include "desktop/editor/ProgramEditor.h"
-#include "desktop/editor/RecoveryCopy.h"
 #include "desktop/field/DesktopCrashScene.h"
 #include "desktop/field/PictureFile.h"
 #include "desktop/language/DesktopHost.h"
@@ -41,7 +40,6 @@ namespace {
 constexpr int ClientWidth = 632;
 constexpr int ClientHeight = 434;
 constexpr int ToolButtonSize = 23;
-constexpr qsizetype MaxTitleLength = 255;
 const char* const DesignedTitle = "Tarvo ver. 2.0";
 
 QIcon ButtonIcon(int picture) {
@@ -59,82 +57,44 @@ QFrame* Frame(QWidget* parent, const char* name, const QRect& place, int style) 
     return frame;
 }
 
-void ShowModal(QDialog* dialog) {
-    if (dialog) dialog->exec();
-}
+using K = DataKey;
+
+struct ToolRow {
+    const char* name;
+    const char* hint;
+    ControlText text;
+    int picture;  // index into NormalButtons and EnabledButtons
+    QToolButton** latched;  // one of the two mode buttons, kept to show the mode
+    std::function<void()> command;
+};
+
+struct QuickRow {
+    const char* name;
+    const char* caption;
+    ControlText text;
+    int left;
+    std::function<void()> command;
+};
 }  // namespace
 
-struct MainWindow::ControlRows {
-    struct Tool {
-        const char* name;
-        const char* hint;
-        int picture;  // index into NormalButtons and EnabledButtons
-        QToolButton* MainWindow::*latched;  // one of the two mode buttons, kept to show the mode
-        void (MainWindow::*command)();
-    };
-    struct Quick {
-        const char* name;
-        const char* caption;
-        int left;
-        void (MainWindow::*command)();
-    };
-    // Keys that act on the whole window, for commands that have no menu item.
-    struct Key {
-        const char* keys;
-        void (MainWindow::*command)();
-    };
-    static const Tool tools[];
-    static const Tool addedTools[];
-    static const Quick quick[];
-    static const Key keys[];
-};
-
-// The tool bar from top to bottom.
-const MainWindow::ControlRows::Tool MainWindow::ControlRows::tools[] = {
-    {"ToolButton4", "Iesire", 3, nullptr, &MainWindow::Quit},
-    {"ToolButton5", "Executarea manuala", 4, &MainWindow::manualButton_, &MainWindow::SwitchToManual},
-    {"ToolButton6", "Executarea automata", 5, &MainWindow::automaticButton_, &MainWindow::SwitchToAutomatic},
-    {"ToolButton2", "Controlul textului", 1, nullptr, &MainWindow::CheckProgramText},
-    {"ToolButton3", "Stoparea Executiei", 2, nullptr, &MainWindow::StopRun},
-    {"ToolButton1", "Executare", 0, nullptr, &MainWindow::RunProgram},
-};
-
-// Below the designed ones, so that those keep their places. Their hints are optional
-// language texts: the language puts them on.
-const MainWindow::ControlRows::Tool MainWindow::ControlRows::addedTools[] = {
-    {"ToolButton7", "", 6, &MainWindow::pauseButton_, &MainWindow::PauseOrContinue},
-    {"ToolButton8", "", 7, nullptr, &MainWindow::OneStep},
-};
-
-const MainWindow::ControlRows::Key MainWindow::ControlRows::keys[] = {
-    {"F5", &MainWindow::RunProgram},
-    {"Shift+F5", &MainWindow::StopRun},
-};
-
-// The quick buttons above the editor, from left to right.
-const MainWindow::ControlRows::Quick MainWindow::ControlRows::quick[] = {
-    {"SpeedButton1", "Pas", 4, &MainWindow::QuickStep},
-    {"SpeedButton2", "Salt", 71, &MainWindow::QuickJump},
-    {"SpeedButton3", "Rotire", 138, &MainWindow::QuickRotate},
-};
-
-MainWindow::MainWindow(Session& session, const ProgramFolder& folder, QWidget* parent)
-    : QMainWindow(parent),
-      session_(session),
-      appFolder_(folder.path),
-      settings_(PathBytes(folder.path), folder.besideProgram, FindUserFolders(ProcessEnvironment()).config) {
+MainWindow::MainWindow(Session& session, const WindowContext& context, QWidget* parent)
+    : QMainWindow(parent), session_(session), appFolder_(context.folder.path), settings_(context.settings) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(DesignFont());
     SetColours(this, {QPalette::Window, QPalette::Button}, ButtonFace());
-    UseCodePage(Latin1());  // the designed texts, until a language is applied
     setWindowTitle(FromBytes(DesignedTitle));
 
     labelled_.main = this;
-    labelled_.mainTitle = &titleText_;
     BuildClientArea();
-    BuildMenu();
+    insertion_ = std::make_unique<InsertionCommands>(*this, *editor_, session_.vocabulary);
+    pictures_ = std::make_unique<PictureFile>(*this, *fieldView_);
+    const std::map<std::string, QAction*> items = BuildMenu(MenuCommands());
+    commandsItem_ = items.at("Comenzi1");
+    languageItem_ = items.at("SelectLanguage1");
+    zoomInItem_ = items.at("Marire1");
+    zoomOutItem_ = items.at("Micsorare1");
     ApplyOptionalTexts(LanguageTexts{}, labelled_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(207, 189);
@@ -142,56 +102,23 @@ MainWindow::MainWindow(Session& session, const ProgramFolder& folder, QWidget* p
     session_.field.AttachView(fieldView_.get());
     crashScene_ = std::make_unique<DesktopCrashScene>(session_.field, *this);
     crashScene_->BeforeMessage([this] { fieldView_->ShowNow(); });
-    files_ = std::make_unique<FileCommands>(*this, *editor_);
-    insertion_ = std::make_unique<InsertionCommands>(*this, *editor_, session_.vocabulary);
-    pictures_ = std::make_unique<PictureFile>(*this, *fieldView_);
 
     BuildLanguageMenu();
-    SetUpLineCounts();
-    titleText_ = windowTitle().left(MaxTitleLength);
-    MakeNewProgram();
-    SetZoom(settings_.SavedZoom(MaxZoom), false);
-    WatchChanges();
+    BindToOption(*items.at("ContorLinii1"), LineCountsOption, settings_, *this,
+                 [this](bool shown) { editor_->ShowLineCountGutter(shown); });
+    document_ = std::make_unique<ProgramDocument>(*this, *editor_, context.userDataFolder,
+                                                  [this](const QString& caption) { setWindowTitle(caption); });
+    labelled_.mainTitle = &document_->TitleText();
+    StartAfresh();
+    SetZoom(ReadOption(settings_, ZoomOption), false);
 }
 
-// The title shows whether there are unsaved changes, and the recovery copy follows them.
-void MainWindow::WatchChanges() {
-    recovery_ = std::make_unique<RecoveryCopy>(FindUserFolders(ProcessEnvironment()).data, [this] {
-        return UnsavedProgram{PathBytes(files_->FileName()), EditorLines(editor_->Text())};
-    });
-    QTextDocument* program = editor_->Text().document();
-    connect(program, &QTextDocument::modificationChanged, this, [this](bool changed) {
-        if (!changed) recovery_->Remove();
-        UpdateCaption();
-    });
-    connect(program, &QTextDocument::contentsChanged, this, [this] {
-        if (editor_->IsModified()) recovery_->ProgramChanged();
-    });
-}
-
-void MainWindow::OfferRecovery() {
-    const std::optional<UnsavedProgram> left = recovery_->LeftBehind();
-    if (!left) return;
-    const QString name = PathText(left->fileName);
-    QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(),
-                    FromBytes(texts_.Text("RestoreProgram")).replace(QStringLiteral("%s"), name),
-                    QMessageBox::Yes | QMessageBox::Discard, this);
-    box.button(QMessageBox::Yes)->setText(FromBytes(texts_.Text("RestoreButton")));
-    box.button(QMessageBox::Discard)->setText(FromBytes(texts_.Text("DiscardButton")));
-    box.setDefaultButton(QMessageBox::Yes);
-    if (box.exec() != QMessageBox::Yes) return recovery_->Remove();
-    editor_->ShowProgram(left->lines);
-    files_->UseFileName(name);
-    editor_->SetModified(true);  // still not saved anywhere
-    UpdateCaption();
-    // Showing the lines made the program new for a moment, which took the copy away.
-    recovery_->Write();
-}
+void MainWindow::OfferRecovery() { document_->OfferRecovery(); }
 
 MainWindow::~MainWindow() {
     // The recovery copy goes before the editor's text does: nothing may follow the text's
     // last changes into it.
-    disconnect(editor_->Text().document(), nullptr, this, nullptr);
+    document_.reset();
     if (session_.field.View() == fieldView_.get()) session_.field.AttachView(nullptr);
 }
 
@@ -209,9 +136,21 @@ void MainWindow::BuildClientArea() {
 // A vertical bar of flat buttons; the two mode buttons form a latched pair, and the pause
 // button stays pressed while the run is halted.
 void MainWindow::BuildToolBar(QWidget* clientArea) {
+    // From top to bottom. The added buttons lie below the designed ones, so that those keep
+    // their places; their hints are optional language texts, which the language puts on.
+    const ToolRow tools[] = {
+        {"ToolButton4", "Iesire", CopiedHint(K::Exit, "Iesire1"), 3, nullptr, [this] { close(); }},
+        {"ToolButton5", "Executarea manuala", Hint(K::ManualExec), 4, &manualButton_, [this] { SetMode(true); }},
+        {"ToolButton6", "Executarea automata", Hint(K::AutoExec), 5, &automaticButton_, [this] { SetMode(false); }},
+        {"ToolButton2", "Controlul textului", Hint(K::Check), 1, nullptr, [this] { CheckProgramText(); }},
+        {"ToolButton3", "Stoparea Executiei", Hint(K::Stop), 2, nullptr, [this] { Stop(session_); }},
+        {"ToolButton1", "Executare", Hint(K::Run), 0, nullptr, [this] { RunFrom(RunStart::Running); }},
+        {"ToolButton7", "", OptionalHint("PauseRun"), 6, &pauseButton_, [this] { PauseOrContinue(); }},
+        {"ToolButton8", "", OptionalHint("OneStep"), 7, nullptr, [this] { OneStep(); }},
+    };
     QFrame* bar = Frame(clientArea, "ToolBar1", QRect(0, 2, 27, ClientHeight - 2), QFrame::WinPanel | QFrame::Raised);
     int top = 2;
-    auto add = [&](const ControlRows::Tool& row) {
+    for (const ToolRow& row : tools) {
         auto* button = new QToolButton(bar);
         button->setObjectName(QString::fromLatin1(row.name));
         button->setGeometry(2, top, ToolButtonSize, ToolButtonSize);
@@ -221,29 +160,47 @@ void MainWindow::BuildToolBar(QWidget* clientArea) {
         button->setToolTip(FromBytes(row.hint));
         button->setCheckable(row.latched != nullptr);
         connect(button, &QToolButton::clicked, this, row.command);
-        if (row.latched) this->*row.latched = button;
+        if (row.latched) *row.latched = button;
+        labelled_.mainControls.push_back({row.name, row.text});
         top += ToolButtonSize;
+    }
+    // Keys that act on the whole window, for commands that have no menu item.
+    const std::pair<const char*, std::function<void()>> keys[] = {
+        {"F5", [this] { RunFrom(RunStart::Running); }},
+        {"Shift+F5", [this] { Stop(session_); }},
     };
-    for (const ControlRows::Tool& row : ControlRows::tools) add(row);
-    for (const ControlRows::Tool& row : ControlRows::addedTools) add(row);
-    for (const ControlRows::Key& row : ControlRows::keys) {
+    for (const auto& [shortcut, command] : keys) {
         auto* key = new QAction(this);
-        key->setShortcut(QKeySequence(QString::fromLatin1(row.keys)));
-        connect(key, &QAction::triggered, this, row.command);
+        key->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
+        connect(key, &QAction::triggered, this, command);
         addAction(key);
     }
 }
 
+// The quick buttons move the actor at once in manual mode and write their command otherwise.
 void MainWindow::BuildEditorPanel(QWidget* clientArea) {
+    const auto quick = [this](void (Field::*moveActor)(), void (InsertionCommands::*insert)()) {
+        return [this, moveActor, insert] {
+            session_.run.ManualMode ? (session_.field.*moveActor)() : (insertion_.get()->*insert)();
+        };
+    };
+    // From left to right.
+    const QuickRow rows[] = {
+        {"SpeedButton1", "Pas", CopiedCaption(K::Step, "Pas1"), 4, quick(&Field::StepForward, &InsertionCommands::InsertStep)},
+        {"SpeedButton2", "Salt", CopiedCaption(K::Jump, "Salt1"), 71, quick(&Field::JumpForward, &InsertionCommands::InsertJump)},
+        {"SpeedButton3", "Rotire", CopiedCaption(K::Rotate, "Rotire1"), 138,
+         quick(&Field::TurnClockwise, &InsertionCommands::InsertRotate)},
+    };
     QFrame* panel = Frame(clientArea, "Panel1", QRect(27, 2, 209, 432), QFrame::Panel | QFrame::Sunken);
     QFrame* quickBar = Frame(panel, "Panel2", QRect(1, 1, 207, 20), QFrame::NoFrame);
-    for (const ControlRows::Quick& row : ControlRows::quick) {
+    for (const QuickRow& row : rows) {
         auto* button = new QToolButton(quickBar);
         button->setObjectName(QString::fromLatin1(row.name));
         button->setGeometry(row.left, 2, 63, 16);
         button->setAutoRaise(true);
         button->setText(FromBytes(row.caption));
         connect(button, &QToolButton::clicked, this, row.command);
+        labelled_.mainControls.push_back({row.name, row.text});
     }
     editor_ = std::make_unique<ProgramEditor>(*panel, session_.vocabulary);
 }
@@ -271,14 +228,8 @@ void MainWindow::UseSoundOutput(SoundOutput* output) { crashScene_->UseSoundOutp
 
 void MainWindow::UsePauseClock(std::function<void(int)> wait) { pauseClock_ = std::move(wait); }
 
-// A "*" in front of the file name tells that the program has changes not yet saved.
-void MainWindow::UpdateCaption() {
-    const QString changed = editor_->IsModified() ? QStringLiteral("*") : QString();
-    setWindowTitle((titleText_ + QStringLiteral("  [") + changed + files_->FileName() + QLatin1Char(']')).left(MaxTitleLength));
-}
-
 bool MainWindow::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) UpdateCaption();
+    if (event->type() == QEvent::WindowActivate) document_->ShowCaption();
     // Typing goes into the program from the start, as into the first control of a window.
     if (event->type() == QEvent::Show) editor_->TakeFocus();
     return QMainWindow::event(event);
@@ -290,10 +241,10 @@ void MainWindow::closeEvent(QCloseEvent* event) { event->setAccepted(ConfirmClos
 // No is the default, so that Return after a slip onto Alt+X keeps the window.
 bool MainWindow::ConfirmClose() {
     const QMessageBox::StandardButton answer =
-        QMessageBox::question(this, QCoreApplication::applicationName(), FromBytes(session_.messages.Msg(4)),
+        QMessageBox::question(this, QCoreApplication::applicationName(), FromBytes(session_.messages.Msg(4), *texts_.codePage),
                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes) return false;
-    if (!files_->MayGiveUpProgram(texts_)) return false;
+    if (!document_->MayGiveUp()) return false;
     // A run in progress would otherwise go on without its window until it ended by itself.
     Stop(session_);
     // The language is saved (in the program's catalogue, or the user's settings where the
@@ -309,16 +260,14 @@ bool MainWindow::ConfirmClose() {
 
 // Execute runs inside this handler and lets the window's events in between its commands, so
 // every other command (an Execute too, which then runs inside this one) can act during it.
-void MainWindow::RunProgram() { RunFrom(RunStart::Running); }
-
 void MainWindow::RunFrom(RunStart start) {
-    DesktopHost host(editor_->Text());
+    DesktopHost host(editor_->Text(), editor_->Page());
     editor_->FollowRun(host, session_.run);
     if (pauseClock_) host.SpendPausesWith(pauseClock_);
     ++runsGoing_;
     ShowPaused();
     fieldView_->PaintByFrames(true);
-    const RunResult result = Execute(session_, host, EditorLines(editor_->Text()), start);
+    const RunResult result = Execute(session_, host, editor_->Lines(), start);
     --runsGoing_;
     fieldView_->PaintByFrames(runsGoing_ > 0);  // the last commands are shown before anything is said
     ShowPaused();
@@ -328,12 +277,10 @@ void MainWindow::RunFrom(RunStart start) {
 
 void MainWindow::CheckProgramText() {
     CheckReport report;
-    const bool accepted = Check(session_, EditorLines(editor_->Text()), &report);
+    const bool accepted = Check(session_, editor_->Lines(), &report);
     editor_->ShowWhereCheckStopped(report);
-    ShowMessage(this, FromBytes(session_.messages.Msg(accepted ? 5 : 3)));
+    ShowMessage(this, FromBytes(session_.messages.Msg(accepted ? 5 : 3), *texts_.codePage));
 }
-
-void MainWindow::StopRun() { Stop(session_); }
 
 void MainWindow::PauseOrContinue() {
     if (runsGoing_ > 0) session_.run.Paused ? Continue(session_) : Pause(session_);
@@ -346,42 +293,16 @@ void MainWindow::OneStep() {
     ShowPaused();
 }
 
-namespace {
-const char* const LineCountsSection = "Options";
-const char* const LineCountsKey = "LineCounts";
-}  // namespace
-
-void MainWindow::SetUpLineCounts() {
-    lineCountsItem_->setCheckable(true);
-    const bool shown = settings_.Read(LineCountsSection, LineCountsKey).value_or("0") == "1";
-    lineCountsItem_->setChecked(shown);
-    editor_->ShowLineCountGutter(shown);
-    connect(lineCountsItem_, &QAction::toggled, this, &MainWindow::ShowLineCounts);
-}
-
-// Remembered at once: a choice of the view is no reason to ask at the close.
-void MainWindow::ShowLineCounts(bool shown) {
-    editor_->ShowLineCountGutter(shown);
-    try {
-        settings_.Write(LineCountsSection, LineCountsKey, shown ? "1" : "0");
-    } catch (const IniWriteError& error) {
-        ShowFailure(this, error);
-    }
-}
-
 void MainWindow::ShowPaused() { pauseButton_->setChecked(runsGoing_ > 0 && session_.run.Paused); }
 
 // The end message follows the flags as the run left them: after a stop or a crash (the crash
 // showed its own message) nothing more is said.
 void MainWindow::ReportRun(const RunResult& result) {
-    if (result.outcome == Outcome::Rejected) return ShowMessage(this, FromBytes(session_.messages.Msg(3)));
-    if (result.outcome == Outcome::Error) return ShowError(this, FromBytes(result.errorText));
-    if (!result.stopRequested && !result.aborted) return ShowMessage(this, FromBytes(session_.messages.Msg(1)));
-    if (result.aborted && !result.stopRequested) ShowMessage(this, FromBytes(session_.messages.Msg(2)));
+    if (result.outcome == Outcome::Rejected) return ShowMessage(this, FromBytes(session_.messages.Msg(3), *texts_.codePage));
+    if (result.outcome == Outcome::Error) return ShowError(this, FromBytes(result.errorText, *texts_.codePage));
+    if (!result.stopRequested && !result.aborted) return ShowMessage(this, FromBytes(session_.messages.Msg(1), *texts_.codePage));
+    if (result.aborted && !result.stopRequested) ShowMessage(this, FromBytes(session_.messages.Msg(2), *texts_.codePage));
 }
-
-void MainWindow::SwitchToManual() { SetMode(true); }
-void MainWindow::SwitchToAutomatic() { SetMode(false); }
 
 void MainWindow::SetMode(bool manual) {
     session_.run.ManualMode = manual;
@@ -399,71 +320,25 @@ void MainWindow::ShowMode() {
     commandsItem_->setEnabled(!manual);
 }
 
-void MainWindow::QuickStep() { session_.run.ManualMode ? session_.field.StepForward() : insertion_->InsertStep(); }
-void MainWindow::QuickJump() { session_.run.ManualMode ? session_.field.JumpForward() : insertion_->InsertJump(); }
-void MainWindow::QuickRotate() { session_.run.ManualMode ? session_.field.TurnClockwise() : insertion_->InsertRotate(); }
-
-void MainWindow::NewField() { session_.field.ResetField(); }
-
-void MainWindow::NewProgram() {
-    if (files_->MayGiveUpProgram(texts_)) MakeNewProgram();
+void MainWindow::OpenProgramFile(const QString& name) {
+    if (document_->OpenFile(name)) StartAfresh();
 }
 
-// Automatic mode, the empty program, the new program's file name, a new field.
-void MainWindow::MakeNewProgram() {
+// Another program starts in automatic mode, with the keyboard in the editor, on a new field.
+void MainWindow::StartAfresh() {
     SetMode(false);
-    editor_->StartNewProgram();
     editor_->TakeFocus();
-    files_->ForgetFile();
-    UpdateCaption();
     session_.field.ResetField();
 }
-
-void MainWindow::OpenProgram() {
-    if (!files_->MayGiveUpProgram(texts_)) return;
-    if (files_->Open([this] { MakeNewProgram(); })) UpdateCaption();
-}
-
-void MainWindow::OpenProgramFile(const QString& name) {
-    if (files_->OpenFile(name, [this] { NewProgram(); })) UpdateCaption();
-}
-
-void MainWindow::SaveProgram() {
-    if (files_->Save()) UpdateCaption();
-}
-
-void MainWindow::SavePicture() { pictures_->Save(); }
-
-void MainWindow::Quit() { close(); }
-void MainWindow::CopyText() { editor_->Copy(); }
-void MainWindow::PasteText() { editor_->Paste(); }
-void MainWindow::CutText() { editor_->Cut(); }
-
-void MainWindow::InsertStep() { insertion_->InsertStep(); }
-void MainWindow::InsertJump() { insertion_->InsertJump(); }
-void MainWindow::InsertRotate() { insertion_->InsertRotate(); }
-void MainWindow::InsertRepeat() { insertion_->InsertRepeat(repeatItem_->text()); }
-void MainWindow::InsertProcedure() { insertion_->InsertProcedure(procedureItem_->text()); }
-void MainWindow::InsertCall() { insertion_->InsertCall(callItem_->text()); }
-void MainWindow::InsertWhile() { insertion_->InsertWhile(); }
-void MainWindow::InsertIfElse() { insertion_->InsertIfElse(); }
-
-void MainWindow::ShowSpeedDialog() { ShowModal(dialogs_.speed); }
-void MainWindow::ShowHelp() { ShowModal(dialogs_.help); }
-void MainWindow::ShowAbout() { ShowModal(dialogs_.about); }
 
 void MainWindow::ApplyLanguage(int n) {
     texts_ = tarvo::ApplyLanguage(session_, PathBytes(appFolder_), n, labelled_);
     editor_->UseLanguage(texts_);
+    document_->UseLanguage(texts_);
     TickLanguage(languageItem_->menu(), n);
-    if (auto* help = qobject_cast<HelpWindow*>(dialogs_.help))
-        help->ShowCompoundCommands(ReadLanguage(PathBytes(appFolder_), n), session_.vocabulary);
+    if (dialogs_.help) dialogs_.help->ShowCompoundCommands(texts_, session_.vocabulary);
     editor_->Recolour();  // the words that mean something have changed
 }
-
-void MainWindow::ZoomIn() { SetZoom(Zoom() + 1); }
-void MainWindow::ZoomOut() { SetZoom(Zoom() - 1); }
-void MainWindow::ActualSize() { SetZoom(MinZoom); }
 
 // The client area and everything on it grow by whole steps; the menus' text grows with them.
 void MainWindow::SetZoom(int k, bool remember) {
@@ -486,12 +361,7 @@ void MainWindow::SetZoom(int k, bool remember) {
         move(std::max(free.left(), std::min(x(), free.left() + free.width() - outer.width())),
              std::max(free.top(), std::min(y(), free.top() + free.height() - outer.height())));
     }
-    if (!remember) return;
-    try {
-        settings_.SaveZoom(k);
-    } catch (const IniWriteError& error) {
-        ShowFailure(this, error);
-    }
+    if (remember) RememberOption(settings_, ZoomOption, k, *this);
 }
 
 // A language whose file cannot be read would empty every text (and be saved for the next
@@ -505,14 +375,14 @@ void MainWindow::ChooseLanguage(int n) {
         return ShowError(this, QStringLiteral("Cannot open file ") + PathText(file.path));
     }
     const Vocabulary previous = session_.vocabulary;
-    const CodePage& writtenIn = TextCodePage();
-    const std::vector<std::string> lines = EditorLines(editor_->Text());  // in the old code page
+    const CodePage& writtenIn = editor_->Page();
+    const std::vector<std::string> lines = editor_->Lines();  // in the old code page
     session_.CurrentLanguage = static_cast<std::uint16_t>(n);
     ApplyLanguage(session_.CurrentLanguage);
     const Translation t = editor_->RewriteInLanguage(lines, previous, session_.vocabulary);
     if (t.result != Translation::Result::NameClash) return;
     const std::string text = texts_.Text("NameIsKeyword");
-    ShowMessage(this, FromBytes(text).replace(QStringLiteral("%s"), FromBytes(t.clashName, writtenIn)));
+    ShowMessage(this, FromBytes(text, *texts_.codePage).replace(QStringLiteral("%s"), FromBytes(t.clashName, writtenIn)));
 }
 
 }  // namespace tarvo

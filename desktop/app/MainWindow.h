@@ -1,12 +1,16 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <QMainWindow>
 
 #include "core/language/RunControl.h"
 #include "core/language/Session.h"
 #include "core/localisation/Settings.h"
+#include "desktop/common/Commands.h"
 #include "desktop/field/FieldWidgets.h"
 #include "desktop/localisation/LanguageApplier.h"
 
@@ -17,13 +21,13 @@ class QToolButton;
 namespace tarvo {
 
 class DesktopCrashScene;
-class FileCommands;
 class InsertionCommands;
 class PictureFile;
 class ProgramEditor;
-class RecoveryCopy;
+class ProgramDocument;
 class SoundOutput;
 class ConditionDialog;
+class HelpWindow;
 
 // The dialogs the main window opens. Each is labelled with the main window's language; one
 // that is not there is passed over.
@@ -31,7 +35,7 @@ struct MainWindowDialogs {
     QDialog* speed = nullptr;
     ConditionDialog* condition = nullptr;
     QDialog* about = nullptr;
-    QDialog* help = nullptr;
+    HelpWindow* help = nullptr;
 };
 
 // Where the program's Language folder lies, ending in "/", and whether that folder is beside
@@ -41,6 +45,14 @@ struct ProgramFolder {
     ProgramFolder(const QString& folder, bool beside = true) : path(folder), besideProgram(beside) {}
     QString path;
     bool besideProgram;
+};
+
+// What start-up hands the main window: the program's folder, the user's remembered choices,
+// and the user's data folder, where the recovery copy is kept (empty: none is kept).
+struct WindowContext {
+    ProgramFolder folder;
+    Settings settings;
+    std::string userDataFolder;
 };
 
 // The pupil's workplace: the tool bar, the program editor with its quick buttons, the field
@@ -53,7 +65,7 @@ class MainWindow : public QMainWindow {
 public:
     // The language submenu is built from the catalogue of the program's folder, and the
     // window opens on a new program.
-    MainWindow(Session& session, const ProgramFolder& folder, QWidget* parent = nullptr);
+    MainWindow(Session& session, const WindowContext& context, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     void UseDialogs(const MainWindowDialogs& dialogs);
@@ -73,77 +85,40 @@ public:
     const QtFieldView& FieldView() const { return *fieldView_; }
     // How many times the designed size the window is shown (1..4).
     int Zoom() const { return fieldView_->Zoom(); }
+    // The controls that take words from the language, as the window's commands registered them.
+    const std::vector<ControlTextRow>& ControlTexts() const { return labelled_.mainControls; }
 
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    struct ControlRows;  // the tool bar and the quick buttons, in MainWindow.cpp
-    struct MenuRows;     // the menu bar, in MainMenu.cpp
-
     void BuildClientArea();
     void BuildToolBar(QWidget* clientArea);
     void BuildEditorPanel(QWidget* clientArea);
-    void BuildMenu();
+    // The menu bar's rows, in MainMenu.cpp, with the items the window changes later.
+    std::vector<MenuCommand> MenuCommands();
+    std::map<std::string, QAction*> BuildMenu(const std::vector<MenuCommand>& rows);
     void BuildLanguageMenu();
-    void WatchChanges();
-    void UpdateCaption();
 
-    // Tool bar.
-    void RunProgram();
+    // Execute, and a run that halts before its first command.
     void RunFrom(RunStart start);
     void CheckProgramText();
-    void StopRun();
     // Halts the run before its next command, or lets a halted run go on.
     void PauseOrContinue();
     // Lets a halted run carry out one command; halts a running one; starts a run that halts
     // before its first command when none is going.
     void OneStep();
     void ShowPaused();
-    // The strip of line counts beside the editor, off at first, remembered from one start to
-    // the next.
-    void SetUpLineCounts();
-    void ShowLineCounts(bool shown);
-    void SwitchToManual();
-    void SwitchToAutomatic();
     void SetMode(bool manual);
     void ShowMode();
     void ReportRun(const RunResult& result);
-    // The quick buttons move the actor at once in manual mode and write their command otherwise.
-    void QuickStep();
-    void QuickJump();
-    void QuickRotate();
 
-    // Menus.
-    void NewField();
-    // Asks before unsaved changes are given up, then makes the new program.
-    void NewProgram();
-    void MakeNewProgram();
-    void OpenProgram();
-    void SaveProgram();
-    void SavePicture();
-    void Quit();
-    void CopyText();
-    void PasteText();
-    void CutText();
-    void InsertStep();
-    void InsertJump();
-    void InsertRotate();
-    void InsertRepeat();
-    void InsertProcedure();
-    void InsertCall();
-    void InsertWhile();
-    void InsertIfElse();
-    void ShowSpeedDialog();
+    // After another program came in (New, Open, the command line).
+    void StartAfresh();
     void ChooseLanguage(int n);
-    void ZoomIn();
-    void ZoomOut();
-    void ActualSize();
     // Shows the window at k times its designed size; the choice is kept for the next start.
     void SetZoom(int k, bool remember = true);
-    void ShowHelp();
-    void ShowAbout();
     // Asks before the window closes; on Yes a run is stopped and the language saved.
     bool ConfirmClose();
 
@@ -151,27 +126,21 @@ private:
     const QString appFolder_;
     // The user's choices: the language at a confirmed close, and whatever else is remembered.
     const Settings settings_;
-    QString titleText_;  // the title without the file name, as the language gave it
     LanguageTexts texts_;  // the applied language, for the questions asked later
     LanguageWindows labelled_;
     MainWindowDialogs dialogs_;
     std::unique_ptr<QtFieldView> fieldView_;
     std::unique_ptr<DesktopCrashScene> crashScene_;  // after the view, which it draws on
     std::unique_ptr<ProgramEditor> editor_;
-    std::unique_ptr<FileCommands> files_;
+    std::unique_ptr<ProgramDocument> document_;  // after the editor, whose program it is
     std::unique_ptr<InsertionCommands> insertion_;
-    std::unique_ptr<RecoveryCopy> recovery_;  // after the editor, whose program it copies
     std::unique_ptr<PictureFile> pictures_;
     QToolButton* manualButton_ = nullptr;
     QToolButton* automaticButton_ = nullptr;
     QToolButton* pauseButton_ = nullptr;  // shown pressed while the run is halted
-    QAction* lineCountsItem_ = nullptr;
     int runsGoing_ = 0;  // an Execute given during a run runs inside it
     QAction* commandsItem_ = nullptr;  // the Commands menu, out of use in manual mode
     QAction* languageItem_ = nullptr;
-    QAction* repeatItem_ = nullptr;  // the compound commands title their prompts with their captions
-    QAction* procedureItem_ = nullptr;
-    QAction* callItem_ = nullptr;
     QAction* zoomInItem_ = nullptr;  // out of use at the largest zoom
     QAction* zoomOutItem_ = nullptr;  // and at the designed size
     std::function<void(int)> pauseClock_;

@@ -43,13 +43,13 @@ void SetHintPause() {
 
 struct Creation {
     Session& session;
-    const ProgramFolder& folder;
+    const WindowContext& context;
     TarvoWindows& windows;
 };
 
 // The first window made becomes the program's main window; it builds the language menu from
 // the catalogue under the program's folder.
-void CreateMainWindow(const Creation& c) { c.windows.main = std::make_unique<MainWindow>(c.session, c.folder); }
+void CreateMainWindow(const Creation& c) { c.windows.main = std::make_unique<MainWindow>(c.session, c.context); }
 
 void CreateSpeedDialog(const Creation& c) { c.windows.speed = std::make_unique<SpeedDialog>(c.session.run); }
 
@@ -117,8 +117,12 @@ TarvoWindows StartTarvo(Session& session, const StartupOptions& options) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         splash->repaint();
 
+        // The one set of remembered choices, and the user's folders, from the environment given.
         const ProgramFolder folder = FindProgramFolder(options.appFolder);
-        const Creation creation{session, folder, windows};
+        const std::string appFolder = PathBytes(folder.path);
+        const UserFolders user = FindUserFolders(options.environment);
+        const WindowContext context{folder, Settings(appFolder, folder.besideProgram, user.config), user.data};
+        const Creation creation{session, context, windows};
         for (const StartupStep& step : kStartupSteps) {
             if (step.status) splash->ShowStatus(WithVersion(step.status));
             splash->Advance(step.progress);
@@ -129,9 +133,7 @@ TarvoWindows StartTarvo(Session& session, const StartupOptions& options) {
         main.UseDialogs({windows.speed.get(), windows.condition.get(), windows.about.get(), windows.help.get()});
         // The saved language is where a confirmed close writes it, whatever the working
         // directory is.
-        const std::string appFolder = PathBytes(folder.path);
-        const Settings settings(appFolder, folder.besideProgram, FindUserFolders(options.environment).config);
-        session.CurrentLanguage = SavedLanguage(appFolder, settings, options.environment);
+        session.CurrentLanguage = SavedLanguage(appFolder, context.settings, options.environment);
         main.ApplyLanguage(session.CurrentLanguage);
     }
     windows.main->show();

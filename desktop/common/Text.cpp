@@ -8,9 +8,6 @@
 namespace tarvo {
 
 namespace {
-// The windows show one language at a time, so the one code page is the process's.
-const CodePage* appliedCodePage = &Latin1();
-
 // One character of the text: a QChar, or a pair of surrogates (which no code page here holds).
 char32_t CharacterAt(const QString& text, qsizetype& i) {
     const QChar c = text[i];
@@ -22,9 +19,6 @@ char32_t CharacterAt(const QString& text, qsizetype& i) {
 QString CharacterText(char32_t c) { return QString::fromUcs4(&c, 1); }
 }  // namespace
 
-void UseCodePage(const CodePage& page) { appliedCodePage = &page; }
-const CodePage& TextCodePage() { return *appliedCodePage; }
-
 QString FromBytes(const std::string& bytes, const CodePage& page) {
     QString text;
     text.reserve(static_cast<qsizetype>(bytes.size()));
@@ -33,9 +27,7 @@ QString FromBytes(const std::string& bytes, const CodePage& page) {
     return text;
 }
 
-QString FromBytes(const std::string& bytes) { return FromBytes(bytes, *appliedCodePage); }
-
-QString FromBytes(const char* bytes) { return FromBytes(std::string(bytes)); }
+QString FromBytes(const char* bytes) { return FromBytes(std::string(bytes), Latin1()); }
 
 std::string ToBytes(const QString& text, const CodePage& page) {
     std::string bytes;
@@ -45,31 +37,29 @@ std::string ToBytes(const QString& text, const CodePage& page) {
     return bytes;
 }
 
-std::string ToBytes(const QString& text) { return ToBytes(text, *appliedCodePage); }
-
-QString StorableText(const QString& text) {
+QString StorableText(const QString& text, const CodePage& page) {
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char32_t c = CharacterAt(text, i);
-        out += CharacterText(appliedCodePage->StorableForm(c).value_or(c));
+        out += CharacterText(page.StorableForm(c).value_or(c));
     }
     return out;
 }
 
-QString FirstUnstorable(const QString& text) {
+QString FirstUnstorable(const QString& text, const CodePage& page) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char32_t c = CharacterAt(text, i);
-        if (!appliedCodePage->Byte(c)) return CharacterText(c);
+        if (!page.Byte(c)) return CharacterText(c);
     }
     return QString();
 }
 
-QString WithoutUnstorable(const QString& text) {
+QString WithoutUnstorable(const QString& text, const CodePage& page) {
     QString out;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char32_t c = CharacterAt(text, i);
-        if (appliedCodePage->Byte(c)) out += CharacterText(c);
+        if (page.Byte(c)) out += CharacterText(c);
     }
     return out;
 }
@@ -88,7 +78,7 @@ QString WithoutMnemonics(const QString& caption) {
 }
 
 QString WithVersion(const char* text) {
-    return FromBytes(text).replace(QStringLiteral("{version}"), FromBytes(VersionText));
+    return FromBytes(text).replace(QStringLiteral("{version}"), FromBytes(std::string(VersionText), Latin1()));
 }
 
 }  // namespace tarvo

@@ -8,28 +8,22 @@ namespace tarvo {
 class CodePage;
 
 // Program text and language text are single-byte: each byte is one character of the code
-// page the applied language names (Latin-1 until a language is applied, and for a language
-// that names none). Every conversion between those bytes and the windows' text goes through
-// here, with that one code page.
-void UseCodePage(const CodePage& page);
-const CodePage& TextCodePage();
-
-QString FromBytes(const std::string& bytes);
-QString FromBytes(const char* bytes);
-// Text of a language other than the applied one, in its own code page.
+// page the language names (Latin-1 for a language that names none). Every conversion between
+// those bytes and the windows' text goes through here, with the code page it is given.
 QString FromBytes(const std::string& bytes, const CodePage& page);
+// The designed texts, which are Latin-1.
+QString FromBytes(const char* bytes);
 // A character the code page cannot hold gives "?". The editor holds none (see StorableText)
 // and a program that gained one through a change of language is not saved (FirstUnstorable).
-std::string ToBytes(const QString& text);
 std::string ToBytes(const QString& text, const CodePage& page);
 
 // The text as the code page can hold it: a letter that the code page has only in its other
 // form (s, t with comma below or cedilla) in that form. A character it cannot hold at all stays.
-QString StorableText(const QString& text);
+QString StorableText(const QString& text, const CodePage& page);
 // The first character of the text the code page cannot hold; empty when there is none.
-QString FirstUnstorable(const QString& text);
+QString FirstUnstorable(const QString& text, const CodePage& page);
 // The text without the characters the code page cannot hold.
-QString WithoutUnstorable(const QString& text);
+QString WithoutUnstorable(const QString& text, const CodePage& page);
 
 // File and folder names are the system's own: bytes in the encoding of its locale.
 std::string PathBytes(const QString& path);

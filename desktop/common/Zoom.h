@@ -1,4 +1,5 @@
 #pragma once
+#include "desktop/common/Option.h"
 
 class QWidget;
 
@@ -8,6 +9,9 @@ namespace tarvo {
 // so that every pixel of the design becomes a square block.
 constexpr int MinZoom = 1;
 constexpr int MaxZoom = 4;
+constexpr bool IsZoom(int k) { return k >= MinZoom && k <= MaxZoom; }
+// The zoom chosen last; the designed size before the first choice.
+inline constexpr Option<int> ZoomOption{"View", "Zoom", MinZoom, IsZoom};
 
 // Puts every control under root at k times its designed place and size, with its font k
 // times as high and its tool-button pictures k times as large (each picture pixel a k x k

@@ -71,15 +71,16 @@ void ConditionDialog::BuildControls() {
     connect(ok, &QPushButton::clicked, this, &ConditionDialog::accept);
 }
 
-QString ConditionDialog::Choose(const QString& blockKeyword) {
+QString ConditionDialog::Choose(const QString& blockKeyword, const CodePage& page) {
     keyword_ = blockKeyword;
+    page_ = &page;
     exec();
     return condition_;
 }
 
 QStringList ConditionDialog::Conditions() const {
     QStringList entries;
-    for (int e = 1; e <= ConditionCount; ++e) entries << FromBytes(vocabulary_.Condition(e));
+    for (int e = 1; e <= ConditionCount; ++e) entries << FromBytes(vocabulary_.Condition(e), *page_);
     return entries;
 }
 

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "core/language/Vocabulary.h"
+#include "core/localisation/CodePage.h"
 
 class QComboBox;
 class QLabel;
@@ -21,7 +22,7 @@ public:
 
     // Shows the dialog under the block's keyword (at most 10 characters) until its button
     // closes it; returns the condition then chosen.
-    QString Choose(const QString& blockKeyword);
+    QString Choose(const QString& blockKeyword, const CodePage& page);
     // The condition chosen when the dialog last closed; empty before it first closed.
     const QString& Condition() const { return condition_; }
 
@@ -42,6 +43,7 @@ private:
     void KeepToAnEntry();
 
     const Vocabulary& vocabulary_;
+    const CodePage* page_ = &Latin1();  // the conditions' words are written in
     QString keyword_;
     QString condition_;
     QLabel* keywordLabel_ = nullptr;

@@ -1,5 +1,9 @@
 #pragma once
+#include <vector>
+
 #include <QString>
+
+#include "desktop/common/Commands.h"
 
 #include "core/language/Vocabulary.h"
 #include "core/program/Templates.h"
@@ -24,6 +28,8 @@ public:
     // The dialog that hands over the condition of a while or if-else block; without one,
     // those blocks are not inserted.
     void UseConditionDialog(ConditionDialog* dialog) { conditions_ = dialog; }
+    // The items of the Commands menu (the submenu named menu), in menu order.
+    std::vector<MenuCommand> MenuCommands(const char* menu);
 
     void InsertStep();
     void InsertJump();

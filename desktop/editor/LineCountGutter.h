@@ -5,9 +5,14 @@
 #include <QString>
 #include <QWidget>
 
+#include "desktop/common/Option.h"
+
 class QPlainTextEdit;
 
 namespace tarvo {
+
+// Whether the strip is shown: off at first, remembered from one start to the next.
+inline constexpr Option<bool> LineCountsOption{"Options", "LineCounts", false};
 
 // A narrow strip at the editor's left that shows, after a run, how many commands each line
 // carried out (blank for lines that carried out none), level with the line's first displayed

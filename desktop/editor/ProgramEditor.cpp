@@ -36,7 +36,6 @@ private:
 }  // namespace
 
 ProgramEditor::ProgramEditor(QWidget& panel, const Vocabulary& vocabulary) : text_(new ProgramTextEdit(&panel)) {
-    UseLanguage(LanguageTexts());
     text_->setObjectName(QStringLiteral("Memo1"));
     text_->setGeometry(TextPlace);
     text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -53,6 +52,7 @@ ProgramEditor::ProgramEditor(QWidget& panel, const Vocabulary& vocabulary) : tex
     // include it, the editor takes the key first and this never fires.
     auto* redo = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), text_, nullptr, nullptr, Qt::WidgetShortcut);
     QObject::connect(redo, &QShortcut::activated, text_, &QPlainTextEdit::redo);
+    UseLanguage(LanguageTexts());
 }
 
 const QPlainTextEdit& ProgramEditor::Text() const { return *text_; }
@@ -77,7 +77,7 @@ void ProgramEditor::ShowProgram(const std::vector<std::string>& lines) {
     QString program;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i > 0) program += QLatin1Char('\n');
-        program += FromBytes(lines[i]);
+        program += FromBytes(lines[i], Page());
     }
     text_->setUpdatesEnabled(false);
     text_->setPlainText(program);
@@ -97,15 +97,19 @@ void ProgramEditor::InsertLineAt(int line, const QString& text) {
 
 void ProgramEditor::InsertAtCaret(const std::vector<std::string>& lines) {
     OneUndoStep step(*text_);
-    for (const std::string& line : lines) InsertLineAt(CaretLine(), FromBytes(line));
+    for (const std::string& line : lines) InsertLineAt(CaretLine(), FromBytes(line, Page()));
 }
 
 // Bottom line first, each in front of the one before.
 void ProgramEditor::InsertAtTop(const std::vector<std::string>& lines, int caretLine) {
     OneUndoStep step(*text_);
-    for (auto line = lines.rbegin(); line != lines.rend(); ++line) InsertLineAt(0, FromBytes(*line));
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) InsertLineAt(0, FromBytes(*line, Page()));
     text_->setTextCursor(QTextCursor(text_->document()->findBlockByNumber(caretLine)));
 }
+
+const CodePage& ProgramEditor::Page() const { return text_->Page(); }
+
+std::vector<std::string> ProgramEditor::Lines() const { return EditorLines(*text_, Page()); }
 
 void ProgramEditor::SetEditable(bool editable) { text_->setEnabled(editable); }
 void ProgramEditor::TakeFocus() { text_->setFocus(Qt::OtherFocusReason); }
@@ -115,12 +119,15 @@ void ProgramEditor::Cut() { text_->cut(); }
 void ProgramEditor::Recolour() { highlighter_->rehighlight(); }
 
 void ProgramEditor::UseLanguage(const LanguageTexts& texts) {
-    text_->UseMessages(FromBytes(texts.Text("CharNotStored")), FromBytes(texts.Text("PasteNotStored")));
-    notStoredMessage_ = FromBytes(texts.Text("SaveNotStored"));
+    const CodePage& page = *texts.codePage;
+    text_->UseCodePage(page);
+    highlighter_->UseCodePage(page);
+    text_->UseMessages(FromBytes(texts.Text("CharNotStored"), page), FromBytes(texts.Text("PasteNotStored"), page));
+    notStoredMessage_ = FromBytes(texts.Text("SaveNotStored"), page);
 }
 
 bool ProgramEditor::CanBeStored() {
-    const QString refused = FirstUnstorable(text_->toPlainText());
+    const QString refused = FirstUnstorable(text_->toPlainText(), Page());
     if (refused.isEmpty()) return true;
     ShowMessage(text_->window(), NamingCharacter(notStoredMessage_, refused));
     return false;
@@ -142,7 +149,7 @@ Translation ProgramEditor::RewriteInLanguage(const std::vector<std::string>& lin
             QTextCursor word(&document);
             word.setPosition(start + static_cast<int>(edit->start));
             word.setPosition(start + static_cast<int>(edit->start + edit->length), QTextCursor::KeepAnchor);
-            word.insertText(FromBytes(edit->text));
+            word.insertText(FromBytes(edit->text, Page()));
         }
     }
     return translation;

@@ -34,6 +34,10 @@ public:
     ProgramEditor& operator=(const ProgramEditor&) = delete;
 
     const QPlainTextEdit& Text() const;
+    // The code page of the applied language, which the program is written in (Latin-1 until
+    // a language is applied), and the program's lines in it.
+    const CodePage& Page() const;
+    std::vector<std::string> Lines() const;
     bool IsEmpty() const;
     // Whether the program changed since it was made, opened or saved (undoing every change
     // makes it unchanged again).
@@ -62,7 +66,8 @@ public:
     void Cut();
     // Colours the words anew: the language that gives them meaning has changed.
     void Recolour();
-    // Says, in the language's words, why a character is not taken.
+    // Says, in the language's words, why a character is not taken; the program is written in
+    // its code page from now on.
     void UseLanguage(const LanguageTexts& texts);
     // Whether the applied code page can store every character of the program (a change of
     // language can leave some it cannot); if not, the pupil is told which and false returned.

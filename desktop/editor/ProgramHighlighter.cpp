@@ -43,10 +43,10 @@ QTextCharFormat ProgramHighlighter::FormatOf(WordKind kind) {
     return format;
 }
 
-// Latin-1 keeps one byte per character, so the spans fall on the block's own positions.
+// The code page keeps one byte per character, so the spans fall on the block's own positions.
 void ProgramHighlighter::highlightBlock(const QString& text) {
     bool inComment = previousBlockState() == 1;
-    for (const WordSpan& span : HighlightLine(ToBytes(text), vocabulary_, inComment))
+    for (const WordSpan& span : HighlightLine(ToBytes(text, *page_), vocabulary_, inComment))
         setFormat(span.start, span.length, FormatOf(span.kind));
     setCurrentBlockState(inComment ? 1 : 0);
 }

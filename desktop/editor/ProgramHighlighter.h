@@ -4,6 +4,7 @@
 
 #include "core/language/Highlight.h"
 #include "core/language/Vocabulary.h"
+#include "core/localisation/CodePage.h"
 
 namespace tarvo {
 
@@ -16,12 +17,15 @@ public:
 
     // The look of one kind of word over the editor's navy text.
     static QTextCharFormat FormatOf(WordKind kind);
+    // The code page the program's words are read in.
+    void UseCodePage(const CodePage& page) { page_ = &page; }
 
 protected:
     void highlightBlock(const QString& text) override;
 
 private:
     const Vocabulary& vocabulary_;
+    const CodePage* page_ = &Latin1();
 };
 
 }  // namespace tarvo

@@ -35,8 +35,8 @@ QString NamingCharacter(QString message, const QString& character) {
 }
 
 QValidator::State StorableTextValidator::validate(QString& input, int&) const {
-    input = StorableText(input);
-    return FirstUnstorable(input).isEmpty() ? Acceptable : Invalid;
+    input = StorableText(input, page_);
+    return FirstUnstorable(input, page_).isEmpty() ? Acceptable : Invalid;
 }
 
 ProgramTextEdit::ProgramTextEdit(QWidget* parent) : QPlainTextEdit(parent) {}
@@ -64,8 +64,8 @@ void ProgramTextEdit::keyPressEvent(QKeyEvent* event) {
         ensureCursorVisible();
         return event->accept();
     }
-    const QString storable = StorableText(event->text());
-    const QString refused = FirstUnstorable(storable);
+    const QString storable = StorableText(event->text(), *page_);
+    const QString refused = FirstUnstorable(storable, *page_);
     if (isReadOnly() || (refused.isEmpty() && storable == event->text())) return QPlainTextEdit::keyPressEvent(event);
     if (!refused.isEmpty()) {
         ShowRefused(refused);
@@ -79,25 +79,25 @@ void ProgramTextEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 void ProgramTextEdit::inputMethodEvent(QInputMethodEvent* event) {
-    const QString storable = StorableText(event->commitString());
-    const QString refused = FirstUnstorable(storable);
+    const QString storable = StorableText(event->commitString(), *page_);
+    const QString refused = FirstUnstorable(storable, *page_);
     if (refused.isEmpty() && storable == event->commitString()) return QPlainTextEdit::inputMethodEvent(event);
     if (!refused.isEmpty()) ShowRefused(refused);
     QInputMethodEvent kept(event->preeditString(), event->attributes());
-    kept.setCommitString(WithoutUnstorable(storable), event->replacementStart(), event->replacementLength());
+    kept.setCommitString(WithoutUnstorable(storable, *page_), event->replacementStart(), event->replacementLength());
     QPlainTextEdit::inputMethodEvent(&kept);
 }
 
 void ProgramTextEdit::insertFromMimeData(const QMimeData* source) {
     if (!source || !source->hasText()) return;
-    QString text = StorableText(PlainProgramText(source->text()));
-    const QString refused = FirstUnstorable(text);
+    QString text = StorableText(PlainProgramText(source->text()), *page_);
+    const QString refused = FirstUnstorable(text, *page_);
     if (!refused.isEmpty()) {
         const QMessageBox::StandardButton answer =
             QMessageBox::question(this, QCoreApplication::applicationName(), NamingCharacter(pastedMessage_, refused),
                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         if (answer != QMessageBox::Yes) return;
-        text = WithoutUnstorable(text);
+        text = WithoutUnstorable(text, *page_);
     }
     textCursor().insertText(text);
     ensureCursorVisible();

@@ -2,6 +2,8 @@
 #include <QPlainTextEdit>
 #include <QValidator>
 
+#include "core/localisation/CodePage.h"
+
 namespace tarvo {
 
 // The text control of the program editor. It keeps out what would break a program without
@@ -20,6 +22,9 @@ public:
     // The hint for a typed character and the question for a paste, each with "%s" where the
     // character goes.
     void UseMessages(const QString& typed, const QString& pasted);
+    // The code page the program is written in: what it cannot store is kept out.
+    void UseCodePage(const CodePage& page) { page_ = &page; }
+    const CodePage& Page() const { return *page_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -33,14 +38,18 @@ private:
 
     QString typedMessage_;
     QString pastedMessage_;
+    const CodePage* page_ = &Latin1();
 };
 
-// Keeps an answer that goes into the program (a procedure's name) to what the applied code
+// Keeps an answer that goes into the program (a procedure's name) to what the program's code
 // page can store: the other form of a letter is taken, a character it cannot hold is refused.
 class StorableTextValidator : public QValidator {
 public:
-    using QValidator::QValidator;
+    StorableTextValidator(const CodePage& page, QObject* parent) : QValidator(parent), page_(page) {}
     State validate(QString& input, int& position) const override;
+
+private:
+    const CodePage& page_;
 };
 
 // The message with the character, quoted, in place of its "%s".

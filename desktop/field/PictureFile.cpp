@@ -2,10 +2,6 @@
 
 #include <string>
 
-#include <QCoreApplication>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QMessageBox>
 
 #include "core/io/AtomicWrite.h"
 #include "core/program/ProgramFile.h"
@@ -28,16 +24,6 @@ const Filter kFilters[] = {
 
 const Filter& FilterOf(PictureType type) { return kFilters[type == PictureType::Svg ? 1 : 0]; }
 
-const char* const LastChosen = "lastChosen";
-
-// Replacing a file the name rule made is asked here; the dialog asked about the name chosen.
-bool MayReplace(QWidget& window, const QString& chosen, const QString& name) {
-    if (name == chosen || !QFileInfo(name).exists()) return true;
-    const QString question = QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(name).fileName());
-    return QMessageBox::question(&window, QCoreApplication::applicationName(), question, QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::No) == QMessageBox::Yes;
-}
-
 void Write(const std::string& path, const QByteArray& bytes) {
     switch (WriteFileAtomically(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
         case WriteStatus::Written: return;
@@ -58,27 +44,22 @@ QByteArray PictureBytes(const FieldPainter& painter, PictureType type) {
     return QByteArray::fromStdString(painter.PngBytes());
 }
 
-PictureFile::PictureFile(QWidget& window, const FieldPainter& painter) : window_(window), painter_(painter) {}
+PictureFile::PictureFile(QWidget& window, const FieldPainter& painter)
+    : window_(window),
+      painter_(painter),
+      chooser_(window, "SavePictureDialog", FileChooser::Kind::Save,
+               {FromBytes(kFilters[0].text), FromBytes(kFilters[1].text)}) {}
 
 bool PictureFile::Save() {
-    if (!dialog_) {
-        dialog_ = new QFileDialog(&window_);
-        dialog_->setObjectName(QStringLiteral("SavePictureDialog"));
-        dialog_->setOption(QFileDialog::DontUseNativeDialog);
-        dialog_->setAcceptMode(QFileDialog::AcceptSave);
-        dialog_->setNameFilters({FromBytes(kFilters[0].text), FromBytes(kFilters[1].text)});
-    }
-    const QString last = dialog_->property(LastChosen).toString();
-    if (!last.isEmpty()) dialog_->selectFile(last);
-    if (dialog_->exec() != QDialog::Accepted || dialog_->selectedFiles().isEmpty()) return false;
-    const QString chosen = dialog_->selectedFiles().first();
-    dialog_->setProperty(LastChosen, chosen);
-    const PictureType filter =
-        dialog_->selectedNameFilter() == FromBytes(FilterOf(PictureType::Svg).text) ? PictureType::Svg : PictureType::Png;
-    const PictureName name = PictureNameFor(chosen, filter);
-    if (!MayReplace(window_, chosen, name.path)) return false;
+    PictureType type = PictureType::Png;
+    const QString path = chooser_.ChooseToSave([&type](const QString& chosen, int filter) {
+        const PictureName name = PictureNameFor(chosen, kFilters[filter == 1 ? 1 : 0].type);
+        type = name.type;
+        return name.path;
+    });
+    if (path.isEmpty()) return false;
     try {
-        Write(PathBytes(name.path), PictureBytes(painter_, name.type));
+        Write(PathBytes(path), PictureBytes(painter_, type));
     } catch (const ProgramFileError& error) {
         ShowFailure(&window_, error);
         return false;

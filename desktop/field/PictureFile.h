@@ -1,7 +1,8 @@
 #pragma once
 #include <QString>
 
-class QFileDialog;
+#include "desktop/common/FileChooser.h"
+
 class QWidget;
 
 namespace tarvo {
@@ -36,7 +37,7 @@ public:
 private:
     QWidget& window_;
     const FieldPainter& painter_;
-    QFileDialog* dialog_ = nullptr;  // made at first use, then kept
+    FileChooser chooser_;
 };
 
 }  // namespace tarvo

@@ -17,15 +17,15 @@ constexpr int IdleEventsEveryMs = 10;
 
 }  // namespace
 
-std::vector<std::string> EditorLines(const QPlainTextEdit& editor) {
+std::vector<std::string> EditorLines(const QPlainTextEdit& editor, const CodePage& page) {
     std::vector<std::string> lines;
     const QTextDocument* document = editor.document();
     lines.reserve(static_cast<std::size_t>(document->blockCount()));
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) lines.push_back(ToBytes(block.text()));
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) lines.push_back(ToBytes(block.text(), page));
     return lines;
 }
 
-DesktopHost::DesktopHost(const QPlainTextEdit& editor) : editor_(editor) {
+DesktopHost::DesktopHost(const QPlainTextEdit& editor, const CodePage& page) : editor_(editor), page_(page) {
     watch_ = QObject::connect(editor.document(), &QTextDocument::contentsChanged, [this] { ++revision_; });
     sinceEvents_.start();
 }
@@ -35,7 +35,7 @@ DesktopHost::~DesktopHost() { QObject::disconnect(watch_); }
 int DesktopHost::EditorLineCount() const { return editor_.document()->blockCount(); }
 
 std::string DesktopHost::EditorLine(int index) const {
-    return ToBytes(editor_.document()->findBlockByNumber(index).text());
+    return ToBytes(editor_.document()->findBlockByNumber(index).text(), page_);
 }
 
 void DesktopHost::Yield(int pauseMs) {

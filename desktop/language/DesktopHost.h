@@ -12,15 +12,20 @@
 class QPlainTextEdit;
 
 namespace tarvo {
+class CodePage;
+}
+
+namespace tarvo {
 
 // The editor's logical lines (a wrapped line is one line) as single-byte text.
-std::vector<std::string> EditorLines(const QPlainTextEdit& editor);
+std::vector<std::string> EditorLines(const QPlainTextEdit& editor, const CodePage& page);
 
 // How a run lives inside the window: procedure bodies come from the editor as it is now,
 // and between commands the window keeps handling its events, also while it waits.
 class DesktopHost : public InterpreterHost {
 public:
-    explicit DesktopHost(const QPlainTextEdit& editor);
+    // The editor's lines are read in the code page given.
+    DesktopHost(const QPlainTextEdit& editor, const CodePage& page);
     ~DesktopHost() override;
     DesktopHost(const DesktopHost&) = delete;
     DesktopHost& operator=(const DesktopHost&) = delete;
@@ -46,6 +51,7 @@ public:
 
 private:
     const QPlainTextEdit& editor_;
+    const CodePage& page_;
     std::uint64_t revision_ = 0;
     QMetaObject::Connection watch_;
     QElapsedTimer sinceEvents_;

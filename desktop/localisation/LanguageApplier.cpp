@@ -1,5 +1,8 @@
 #include "desktop/localisation/LanguageApplier.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
@@ -8,6 +11,7 @@
 #include <QTabWidget>
 #include <QWidget>
 
+#include "core/localisation/OptionalTexts.h"
 #include "desktop/common/Controls.h"
 
 namespace tarvo {
@@ -35,46 +39,10 @@ struct Row {
 };
 
 using K = DataKey;
-// Every text of the windows, in the order the language's keys are applied. The vocabulary and
-// the messages (FStep .. NO_Cond, Msg1 .. Msg5) go to the session instead.
+// Every text of the windows but the main window's controls (which its commands register), in
+// the order the language's keys are applied. The vocabulary and the messages (FStep ..
+// NO_Cond, Msg1 .. Msg5) go to the session instead.
 const Row kRows[] = {
-    {K::File, Win::Main, "File1", Put::Caption},
-    {K::Edit, Win::Main, "Editare1", Put::Caption},
-    {K::Commands, Win::Main, "Comenzi1", Put::Caption},
-    {K::Options, Win::Main, "Optiuni1", Put::Caption},
-    {K::Help, Win::Main, "Ajutor1", Put::Caption},
-    {K::New, Win::Main, "FisierNou1", Put::Caption},
-    {K::New0, Win::Main, "FereastraNoua1", Put::Caption},
-    {K::New1, Win::Main, "ProgramNou1", Put::Caption},
-    {K::Open, Win::Main, "CitireFisier1", Put::Caption},
-    {K::Save, Win::Main, "SalvareFisier1", Put::Caption},
-    {K::Exit, Win::Main, "Iesire1", Put::Caption},
-    {K::Copy, Win::Main, "Copiere1", Put::Caption},
-    {K::Paste, Win::Main, "Paste1", Put::Caption},
-    {K::Cut, Win::Main, "Cut1", Put::Caption},
-    {K::BasicC, Win::Main, "ComenziSimple1", Put::Caption},
-    {K::AdvC, Win::Main, "ComenziCompuse1", Put::Caption},
-    {K::Step, Win::Main, "Pas1", Put::Caption},
-    {K::Jump, Win::Main, "Salt1", Put::Caption},
-    {K::Rotate, Win::Main, "Rotire1", Put::Caption},
-    {K::PRepeat, Win::Main, "RepetaNori1", Put::Caption},
-    {K::PProcedure, Win::Main, "ProceduraNume1", Put::Caption},
-    {K::PExecute, Win::Main, "ExecutaNumeProcedura1", Put::Caption},
-    {K::PWhile, Win::Main, "CitConditie1", Put::Caption},
-    {K::PIf, Win::Main, "DacaConditieAltfel1", Put::Caption},
-    {K::SpeedConfigure, Win::Main, "ConfigurareaVitezei1", Put::Caption},
-    {K::SetLanguage, Win::Main, "SelectLanguage1", Put::Caption},
-    {K::About, Win::Main, "Despre1", Put::Caption},
-    {K::Help, Win::Main, "Ajutor2", Put::Caption, "Ajutor1"},
-    {K::Step, Win::Main, "SpeedButton1", Put::Caption, "Pas1"},
-    {K::Jump, Win::Main, "SpeedButton2", Put::Caption, "Salt1"},
-    {K::Rotate, Win::Main, "SpeedButton3", Put::Caption, "Rotire1"},
-    {K::Exit, Win::Main, "ToolButton4", Put::Hint, "Iesire1"},
-    {K::Run, Win::Main, "ToolButton1", Put::Hint},
-    {K::Stop, Win::Main, "ToolButton3", Put::Hint},
-    {K::Check, Win::Main, "ToolButton2", Put::Hint},
-    {K::ManualExec, Win::Main, "ToolButton5", Put::Hint},
-    {K::AutoExec, Win::Main, "ToolButton6", Put::Hint},
     {K::MainTitle, Win::Main, nullptr, Put::MainTitle},
     {K::Version, Win::About, "VerLabel", Put::VersionCaption},
     {K::OK, Win::About, "SpeedButton1", Put::Caption},
@@ -109,18 +77,32 @@ struct OptionalRow {
     Put put;
 };
 
-const OptionalRow kOptionalRows[] = {
-    {"PauseRun", Win::Main, "ToolButton7", Put::Hint},
-    {"OneStep", Win::Main, "ToolButton8", Put::Hint},
-    {"PauseRun", Win::Main, "PauzaContinuare1", Put::Caption},
-    {"OneStep", Win::Main, "PasCuPas1", Put::Caption},
-    {"SavePicture", Win::Main, "SalvareImagine1", Put::Caption},
-    {"LineCounts", Win::Main, "ContorLinii1", Put::Caption},
-    {"View", Win::Main, "Vedere1", Put::Caption},
-    {"ZoomIn", Win::Main, "Marire1", Put::Caption},
-    {"ZoomOut", Win::Main, "Micsorare1", Put::Caption},
-    {"ActualSize", Win::Main, "MarimeReala1", Put::Caption},
-};
+Put PutOf(const ControlText& text) { return text.put == ControlText::Put::Hint ? Put::Hint : Put::Caption; }
+
+// The main window's rows in the order the language applies them: captions first, then the
+// captions copied from them, then hints, each in the order of the language's keys.
+std::vector<Row> MainRows(const LanguageWindows& windows) {
+    std::vector<Row> rows;
+    for (const ControlTextRow& control : windows.mainControls)
+        if (control.text.key) rows.push_back({*control.text.key, Win::Main, control.object, PutOf(control.text), control.text.copyOf});
+    const auto phase = [](const Row& row) { return row.put == Put::Hint ? 2 : row.copyOf ? 1 : 0; };
+    std::stable_sort(rows.begin(), rows.end(), [&phase](const Row& a, const Row& b) {
+        return std::pair(phase(a), static_cast<int>(a.key)) < std::pair(phase(b), static_cast<int>(b.key));
+    });
+    return rows;
+}
+
+// Hints first, then captions, each in the order of the table of optional texts.
+std::vector<OptionalRow> MainOptionalRows(const LanguageWindows& windows) {
+    std::vector<OptionalRow> rows;
+    for (const ControlTextRow& control : windows.mainControls)
+        if (control.text.optionalKey) rows.push_back({control.text.optionalKey, Win::Main, control.object, PutOf(control.text)});
+    const auto place = [](const OptionalRow& row) {
+        return std::pair(row.put == Put::Hint ? 0 : 1, &FindOptionalText(row.key) - OptionalTexts().data());
+    };
+    std::stable_sort(rows.begin(), rows.end(), [&place](const OptionalRow& a, const OptionalRow& b) { return place(a) < place(b); });
+    return rows;
+}
 
 struct WindowSlot {
     QWidget* LanguageWindows::*window;
@@ -211,35 +193,38 @@ void ApplyRow(const Row& row, const LanguageTexts& texts, const LanguageWindows&
     if (!window) return;
     QObject* target = Find(window, row.object);
     if (!target) return;
-    const QString value = row.copyOf ? CaptionOf(Find(window, row.copyOf)) : FromBytes(texts[row.key]);
+    const QString value = row.copyOf ? CaptionOf(Find(window, row.copyOf)) : FromBytes(texts[row.key], *texts.codePage);
     PutText(row.put, target, window, value, windows);
 }
 
 void ApplyOptionalRow(const OptionalRow& row, const LanguageTexts& texts, const LanguageWindows& windows) {
     QWidget* window = WindowOf(row.window, windows);
     QObject* target = window ? Find(window, row.object) : nullptr;
-    if (target) PutText(row.put, target, window, FromBytes(texts.Text(row.key)), windows);
+    if (target) PutText(row.put, target, window, FromBytes(texts.Text(row.key), *texts.codePage), windows);
 }
 }  // namespace
 
 void ApplyTextsToWindows(const LanguageTexts& texts, const LanguageWindows& windows) {
+    for (const Row& row : MainRows(windows)) ApplyRow(row, texts, windows);
     for (const Row& row : kRows) ApplyRow(row, texts, windows);
     ApplyOptionalTexts(texts, windows);
 }
 
 void ApplyOptionalTexts(const LanguageTexts& texts, const LanguageWindows& windows) {
-    for (const OptionalRow& row : kOptionalRows) ApplyOptionalRow(row, texts, windows);
+    for (const OptionalRow& row : MainOptionalRows(windows)) ApplyOptionalRow(row, texts, windows);
 }
 
 std::vector<std::string> UnresolvedLanguageRows(const LanguageWindows& windows) {
     std::vector<std::string> unresolved;
-    for (const Row& row : kRows) {
+    std::vector<Row> rows = MainRows(windows);
+    rows.insert(rows.end(), std::begin(kRows), std::end(kRows));
+    for (const Row& row : rows) {
         QWidget* window = WindowOf(row.window, windows);
         QObject* target = window ? Find(window, row.object) : nullptr;
         const bool resolves = target && Takes(row.put, target) && (!row.copyOf || Find(window, row.copyOf));
         if (!resolves) unresolved.push_back(std::string(SlotOf(row.window).label) + "/" + (row.object ? row.object : "(title)"));
     }
-    for (const OptionalRow& row : kOptionalRows) {
+    for (const OptionalRow& row : MainOptionalRows(windows)) {
         QWidget* window = WindowOf(row.window, windows);
         QObject* target = window ? Find(window, row.object) : nullptr;
         if (!target || !Takes(row.put, target)) unresolved.push_back(std::string(SlotOf(row.window).label) + "/" + row.object);
@@ -247,9 +232,19 @@ std::vector<std::string> UnresolvedLanguageRows(const LanguageWindows& windows) 
     return unresolved;
 }
 
+std::vector<std::string> LanguageRowsInOrder(const LanguageWindows& windows) {
+    std::vector<std::string> order;
+    const auto label = [](Win window, const char* object) {
+        return std::string(SlotOf(window).label) + "/" + (object ? object : "(title)");
+    };
+    for (const Row& row : MainRows(windows)) order.push_back(label(row.window, row.object));
+    for (const Row& row : kRows) order.push_back(label(row.window, row.object));
+    for (const OptionalRow& row : MainOptionalRows(windows)) order.push_back(label(row.window, row.object));
+    return order;
+}
+
 LanguageTexts ApplyLanguage(Session& session, const std::string& appFolder, int n, const LanguageWindows& windows) {
     LanguageTexts texts = ReadLanguage(appFolder, n);
-    UseCodePage(*texts.codePage);
     ApplyTextsToWindows(texts, windows);
     ApplyToSession(session, texts);
     return texts;

@@ -7,6 +7,7 @@
 
 #include "core/language/Session.h"
 #include "core/localisation/Language.h"
+#include "desktop/common/Commands.h"
 #include "desktop/common/Text.h"
 
 class QAction;
@@ -24,6 +25,9 @@ struct LanguageWindows {
     QWidget* about = nullptr;
     QWidget* help = nullptr;
     QString* mainTitle = nullptr;  // the main window's title text without the file name
+    // The main window's controls that take words from the language, as its commands
+    // registered them.
+    std::vector<ControlTextRow> mainControls;
 };
 
 // The menus that must never lose their titles (the menus of the menu bar, and the language
@@ -43,8 +47,13 @@ void ApplyOptionalTexts(const LanguageTexts& texts, const LanguageWindows& windo
 // in the table would otherwise do nothing, silently.
 std::vector<std::string> UnresolvedLanguageRows(const LanguageWindows& windows);
 
+// Every row of the language table as "window/object", in the order the texts are applied:
+// the main window's captions, the captions copied from them and its hints (each in the order
+// of the language's keys), the other windows' rows, then the optional texts.
+std::vector<std::string> LanguageRowsInOrder(const LanguageWindows& windows);
+
 // Reads language n of the catalogue under appFolder and applies it to the windows, the
-// vocabulary and the messages; its code page becomes the one all text is converted with.
+// vocabulary and the messages, its texts read in its own code page.
 // Returns what the language says, for the texts the windows ask for later (the optional ones
 // among them).
 LanguageTexts ApplyLanguage(Session& session, const std::string& appFolder, int n, const LanguageWindows& windows);

@@ -129,7 +129,7 @@ TEST_F(BadProgramFiles, OddFilesOpenAsTextAndTheCheckJudgesThem) {
         const QString name = QString::fromLatin1(c.name);
         Write(Path(name), c.bytes);
         Open(Path(name));
-        EXPECT_EQ(EditorLines(*Editor()), c.lines) << c.name;
+        EXPECT_EQ(EditorLines(*Editor(), Latin1()), c.lines) << c.name;
         EXPECT_EQ(form->windowTitle(), Title(name)) << c.name;
         Click("ToolButton2");
         EXPECT_EQ(pupil.boxes, QStringList{c.check}) << c.name;
@@ -229,7 +229,7 @@ protected:
         appFolder = WriteLanguageFolder(dir);
     }
     void Start() {
-        form = std::make_unique<MainWindow>(session, appFolder);
+        form = std::make_unique<MainWindow>(session, TestWindowContext(appFolder));
         form->show();
     }
     QString Catalogue() const { return appFolder + QStringLiteral("Language/Language.INI"); }
@@ -344,7 +344,7 @@ TEST_F(BadLanguageFiles, DamagedCataloguesAreReportedOrListedAsFarAsTheyGo) {
         else ASSERT_TRUE(QFile::remove(Catalogue()));
         boxes.texts.clear();
         Session fresh;
-        const MainWindow window(fresh, appFolder);
+        const MainWindow window(fresh, TestWindowContext(appFolder));
         EXPECT_EQ(boxes.texts, c.box.isEmpty() ? QStringList() : QStringList{QString::fromLatin1(c.box)}) << c.what;
         const QList<QAction*> items = LanguageItems(window);
         ASSERT_EQ(items.size(), c.items) << c.what;

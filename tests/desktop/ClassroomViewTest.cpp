@@ -61,6 +61,8 @@ protected:
 TEST_F(ClassroomViewTest, TheSavedPictureIsTheRunnersPicturePixelForPixel) {
     RunCorner();
     SavePicture(Path("corner"), "PNG Pictures (*.png)");  // no type in the name: the filter's
+    // The very bytes the painter gives, which are the bytes the runner writes.
+    EXPECT_EQ(Bytes(Path("corner.png")), QByteArray::fromStdString(form->FieldView().PngBytes()));
     const QImage saved(Path("corner.png"));
     ASSERT_FALSE(saved.isNull());
     EXPECT_EQ(saved.size(), QSize(CompositeWidth, CompositeHeight));
@@ -194,11 +196,27 @@ TEST_F(ClassroomViewTest, TheWholeWindowGrowsInWholeStepsAndReturnsToItsDesign) 
 TEST_F(ClassroomViewTest, TheZoomIsRememberedForTheNextStart) {
     Trigger("Marire1");
     Trigger("Marire1");
-    MainWindow next(session, appFolder);
+    MainWindow next(session, TestWindowContext(appFolder));
     EXPECT_EQ(next.Zoom(), 3);
     EXPECT_EQ(Control(next, "ClientArea")->size(), QSize(632, 434) * 3);
     Trigger("MarimeReala1");
-    EXPECT_EQ(MainWindow(session, appFolder).Zoom(), 1);
+    EXPECT_EQ(MainWindow(session, TestWindowContext(appFolder)).Zoom(), 1);
+}
+
+// A stored zoom is read back only as a zoom the window can show.
+TEST(ZoomOption, IsAWholeStepWithinTheWindowsRange) {
+    const QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const Settings settings(PathBytes(WriteLanguageFolder(dir)), true, "");
+    EXPECT_EQ(ReadOption(settings, ZoomOption), 1) << "before the first choice";
+    QWidget window;
+    RememberOption(settings, ZoomOption, 3, window);
+    EXPECT_EQ(settings.Read("View", "Zoom"), "3");
+    EXPECT_EQ(ReadOption(settings, ZoomOption), 3);
+    for (const char* odd : {"0", "5", "-2", "2.5", "big", ""}) {
+        settings.Write("View", "Zoom", odd);
+        EXPECT_EQ(ReadOption(settings, ZoomOption), 1) << odd;
+    }
 }
 
 // The later items have captions before any language is applied, and a language that lacks

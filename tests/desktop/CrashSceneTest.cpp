@@ -47,7 +47,7 @@ class CrashSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        form = std::make_unique<MainWindow>(session, WriteLanguageFolder(dir));
+        form = std::make_unique<MainWindow>(session, TestWindowContext(WriteLanguageFolder(dir)));
         form->ApplyLanguage(0);
         form->UseSoundOutput(&sound);
         form->show();

@@ -78,7 +78,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         appFolder = WriteLanguageFolder(dir);
-        form = std::make_unique<MainWindow>(session, appFolder);
+        form = std::make_unique<MainWindow>(session, TestWindowContext(appFolder));
         condition = std::make_unique<ConditionDialog>(session.vocabulary);
         MainWindowDialogs dialogs;
         dialogs.condition = condition.get();

@@ -130,7 +130,7 @@ TEST_F(FollowRunTest, ARejectedProgramIsNotSteppedInto) {
 TEST(FollowRunCloseTest, ClosingWhileHaltedAsksAsARunDoes) {
     QTemporaryDir dir;
     Session session;
-    MainWindow form(session, WriteLanguageFolder(dir));
+    MainWindow form(session, TestWindowContext(WriteLanguageFolder(dir)));
     form.ApplyLanguage(0);
     form.show();
     Control<QPlainTextEdit>(form, "Memo1")->setPlainText(QStringLiteral("[\nSTEP\nSTEP\n]"));

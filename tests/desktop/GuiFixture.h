@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         appFolder = WriteLanguageFolder(dir);
-        form = std::make_unique<MainWindow>(session, appFolder);
+        form = std::make_unique<MainWindow>(session, TestWindowContext(appFolder));
         config = std::make_unique<SpeedDialog>(session.run, form.get());
         dialogs.speed = config.get();
         form->UseDialogs(dialogs);

@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "core/localisation/Places.h"
+#include "desktop/common/Text.h"
+
 namespace tarvo::testing {
 
 namespace {
@@ -55,6 +58,11 @@ QString WriteCatalogue(const QTemporaryDir& dir, const QByteArray& catalogue) {
 
 void WriteLanguageFile(const QString& appFolder, const QString& name, const QByteArray& text) {
     WriteFile(appFolder + QStringLiteral("Language/") + name, text);
+}
+
+WindowContext TestWindowContext(const QString& appFolder) {
+    const UserFolders user = FindUserFolders(ProcessEnvironment());
+    return {ProgramFolder(appFolder), Settings(PathBytes(appFolder), true, user.config), user.data};
 }
 
 QString WriteLanguageFolder(const QTemporaryDir& dir) {

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include "desktop/app/MainWindow.h"
 #include "desktop/common/Controls.h"
 
 class QAction;
@@ -23,6 +24,9 @@ namespace tarvo::testing {
 QString WriteLanguageFolder(const QTemporaryDir& dir);
 // The same with a catalogue of the given text and no language files.
 QString WriteCatalogue(const QTemporaryDir& dir, const QByteArray& catalogue);
+// What start-up would hand a main window over this program folder, with the user's folders
+// of the test's environment.
+WindowContext TestWindowContext(const QString& appFolder);
 // Adds a language file to the folder.
 void WriteLanguageFile(const QString& appFolder, const QString& name, const QByteArray& text);
 

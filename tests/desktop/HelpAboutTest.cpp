@@ -216,7 +216,7 @@ TEST_F(HelpAboutTest, EveryShippedLanguageFillsTheHelpWindowInItsOwnWords) {
         language->trigger();
         const LanguageTexts texts = ReadLanguage(shipped, session.CurrentLanguage);
         const std::string name = language->text().toStdString();
-        EXPECT_EQ(Control<QLabel>(*help, "Label5")->text(), FromBytes(texts[DataKey::FStep])) << name;
+        EXPECT_EQ(Control<QLabel>(*help, "Label5")->text(), FromBytes(texts[DataKey::FStep], *texts.codePage)) << name;
         for (const char* text : {"Label6", "Label7", "Label10"})
             EXPECT_FALSE(Control<QLabel>(*help, text)->text().isEmpty()) << name << " " << text;
         EXPECT_TRUE(Control<QLabel>(*help, "VerLabel")->text().endsWith(QStringLiteral(": 2.20.00"))) << name;
@@ -224,15 +224,15 @@ TEST_F(HelpAboutTest, EveryShippedLanguageFillsTheHelpWindowInItsOwnWords) {
 
         auto* page = Control<QTextBrowser>(*help, "HelpMemo");
         const QString shown = page->toPlainText();
-        const auto word = [&texts](DataKey key) { return FromBytes(texts[key]); };
+        const auto word = [&texts](DataKey key) { return FromBytes(texts[key], *texts.codePage); };
         for (const QString& expected :
              {word(DataKey::FRepeat) + QStringLiteral(" 4 ") + word(DataKey::FTimes),
               word(DataKey::FEnd) + QLatin1Char(' ') + word(DataKey::SFProcedure),
               word(DataKey::FWhile) + QLatin1Char(' ') + word(DataKey::NO_Cond) + QLatin1Char(' ') + word(DataKey::Cond1),
               word(DataKey::FIf) + QLatin1Char(' ') + word(DataKey::Cond2) + QLatin1Char(' ') + word(DataKey::FThen),
-              word(DataKey::FExecute) + QLatin1Char(' ') + FromBytes(texts.Text("HelpProcedureName")),
-              QStringLiteral("// ") + FromBytes(texts.Text("HelpNote")), FromBytes(texts.Text("HelpRepeat")),
-              FromBytes(texts.Text("HelpCommentText")), FromBytes(texts.Text("HelpConditions"))})
+              word(DataKey::FExecute) + QLatin1Char(' ') + FromBytes(texts.Text("HelpProcedureName"), *texts.codePage),
+              QStringLiteral("// ") + FromBytes(texts.Text("HelpNote"), *texts.codePage), FromBytes(texts.Text("HelpRepeat"), *texts.codePage),
+              FromBytes(texts.Text("HelpCommentText"), *texts.codePage), FromBytes(texts.Text("HelpConditions"), *texts.codePage)})
             EXPECT_TRUE(shown.contains(expected)) << name << ": " << expected.toStdString();
         for (int n = 1; n <= 6; ++n) {
             const QVariant picture =

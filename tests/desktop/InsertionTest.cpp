@@ -177,7 +177,7 @@ TEST_F(EditingTest, ConditionDialogIsLaidOutAndLabelledByTheLanguage) {
     EXPECT_FALSE(flags & Qt::WindowCloseButtonHint);
     EXPECT_EQ(condition->windowTitle(), QStringLiteral("Choose a condition"));
     EXPECT_EQ(Control<QLabel>(*condition, "Label1")->text(), QStringLiteral("Conditions:"));
-    EXPECT_EQ(Control<QPushButton>(*condition, "Button1")->text(), FromBytes(ReadLanguage(appFolder.toStdString(), 0)[DataKey::OK]));
+    EXPECT_EQ(Control<QPushButton>(*condition, "Button1")->text(), FromBytes(ReadLanguage(appFolder.toStdString(), 0)[DataKey::OK], Latin1()));
     EXPECT_NE(Control<QPushButton>(*condition, "Button1")->text(), QStringLiteral("O.k."));
     EXPECT_EQ(Control<QLabel>(*condition, "Label1")->geometry(), QRect(0, 0, 217, 22));
     EXPECT_EQ(Control<QLabel>(*condition, "Label2")->pos(), QPoint(0, 20));

@@ -128,6 +128,7 @@ TEST(LanguageTable, EveryRowFindsItsControl) {
     const TarvoWindows windows = StartTarvo(session, options);
     LanguageWindows all;
     all.main = windows.main.get();
+    all.mainControls = windows.main->ControlTexts();
     all.speed = windows.speed.get();
     all.condition = windows.condition.get();
     all.about = windows.about.get();
@@ -144,6 +145,29 @@ TEST(LanguageTable, EveryRowFindsItsControl) {
     notAButton->setObjectName(QStringLiteral("SpeedButton1"));
     all.about = windows.about.get();
     EXPECT_EQ(UnresolvedLanguageRows(all), std::vector<std::string>{"help/SpeedButton1"});
+}
+
+// The main window's rows come from its commands; the order the language's texts are applied
+// in stays as it was when they were one table (a copied caption after its source).
+TEST_F(MainWindowTest, TheLanguageIsAppliedInTheLanguagesOrder) {
+    LanguageWindows main;
+    main.main = form.get();
+    main.mainControls = form->ControlTexts();
+    const std::vector<std::string> mainRows = {
+        "File1", "Editare1", "Comenzi1", "Optiuni1", "Ajutor1", "FisierNou1", "FereastraNoua1", "ProgramNou1",
+        "CitireFisier1", "SalvareFisier1", "Iesire1", "Copiere1", "Paste1", "Cut1", "ComenziSimple1",
+        "ComenziCompuse1", "Pas1", "Salt1", "Rotire1", "RepetaNori1", "ProceduraNume1", "ExecutaNumeProcedura1",
+        "CitConditie1", "DacaConditieAltfel1", "ConfigurareaVitezei1", "SelectLanguage1", "Despre1", "Ajutor2",
+        "SpeedButton1", "SpeedButton2", "SpeedButton3", "ToolButton4", "ToolButton1", "ToolButton3", "ToolButton2",
+        "ToolButton5", "ToolButton6", "(title)"};
+    const std::vector<std::string> optionalRows = {
+        "ToolButton7", "ToolButton8", "PauzaContinuare1", "PasCuPas1", "ContorLinii1", "Vedere1", "Marire1",
+        "Micsorare1", "MarimeReala1", "SalvareImagine1"};
+    const std::vector<std::string> order = LanguageRowsInOrder(main);
+    ASSERT_GT(order.size(), mainRows.size() + optionalRows.size());
+    for (std::size_t i = 0; i < mainRows.size(); ++i) EXPECT_EQ(order[i], "main/" + mainRows[i]) << i;
+    for (std::size_t i = 0; i < optionalRows.size(); ++i)
+        EXPECT_EQ(order[order.size() - optionalRows.size() + i], "main/" + optionalRows[i]) << i;
 }
 
 // The menu bar's titles are the exception: they fall back to their designed captions.

@@ -86,11 +86,11 @@ TEST_F(LineCountsTest, ANewRunClearsTheNumbersAndEveryEndingShowsThem) {
 
 TEST_F(LineCountsTest, BeingShownIsRemembered) {
     Trigger("ContorLinii1");
-    MainWindow again(session, appFolder);
+    MainWindow again(session, TestWindowContext(appFolder));
     EXPECT_TRUE(MenuItem(again, "ContorLinii1")->isChecked());
     EXPECT_FALSE(Control<LineCountGutter>(again, "LineCounts")->isHidden());
     Trigger("ContorLinii1");
-    MainWindow third(session, appFolder);
+    MainWindow third(session, TestWindowContext(appFolder));
     EXPECT_FALSE(MenuItem(third, "ContorLinii1")->isChecked());
     EXPECT_TRUE(Control<LineCountGutter>(third, "LineCounts")->isHidden());
 }

@@ -52,7 +52,7 @@ protected:
     // The window over the languages of the program's folder, language 0 applied.
     void Build(const QString& appFolder) {
         form.reset();
-        form = std::make_unique<MainWindow>(session, appFolder);
+        form = std::make_unique<MainWindow>(session, TestWindowContext(appFolder));
         form->ApplyLanguage(0);
         form->UsePauseClock([this](int) {
             ++commands;

@@ -39,7 +39,7 @@ TEST(MainWindowStart, OpensWithTheDesignedTitleTemplateAndField) {
     QTemporaryDir dir;
     const QString appFolder = WriteLanguageFolder(dir);
     Session session;
-    MainWindow form(session, appFolder);
+    MainWindow form(session, TestWindowContext(appFolder));
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Tarvo ver. 2.0  [Tarv0001.trv]"));
     Activate(form);  // the title is made again from the designed title kept at the start
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Tarvo ver. 2.0  [Tarv0001.trv]"));
@@ -67,7 +67,7 @@ TEST(MainWindowStart, ADamagedCatalogueIsReportedAndTheWindowStillStarts) {
     const QString appFolder = WriteCatalogue(dir, "[Files]\r\nFiles=two\r\n");
     BoxRecorder boxes;
     Session session;
-    MainWindow form(session, appFolder);
+    MainWindow form(session, TestWindowContext(appFolder));
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].text, QStringLiteral("'two' is not a valid integer value"));
     EXPECT_EQ(boxes.Boxes()[0].icon, QMessageBox::Critical);
@@ -232,14 +232,14 @@ TEST_F(MainWindowTest, CaretLineCountsAWrappedLineAsOneLine) {
     EXPECT_EQ(EditorText(*form), (QStringList{"[", "JUMP", longLine, "STEP", "]"}));
     EXPECT_EQ(CaretLine(), 2);
     // The run sees the lines the file will hold.
-    const std::vector<std::string> lines = EditorLines(*Editor());
+    const std::vector<std::string> lines = EditorLines(*Editor(), Latin1());
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[2], longLine.toStdString());
 }
 
 TEST_F(MainWindowTest, EditorTextCrossesToTheRunAsLatin1) {
     Type({"[", QString::fromLatin1("// Pa\xfe"), QStringLiteral("\u0219"), "]"});
-    const std::vector<std::string> lines = EditorLines(*Editor());
+    const std::vector<std::string> lines = EditorLines(*Editor(), Latin1());
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[1], "// Pa\xfe");
     EXPECT_EQ(lines[2], "?");  // a letter outside the single-byte set

@@ -40,7 +40,7 @@ QTextCharFormat LookAt(const QPlainTextEdit& editor, int line, int column) {
 QString Line(std::initializer_list<std::string> words) {
     std::string line;
     for (const std::string& word : words) line += (line.empty() ? "" : " ") + word;
-    return FromBytes(line);
+    return FromBytes(line, Latin1());
 }
 
 class ColoursTest : public MainWindowTest {
@@ -70,7 +70,7 @@ TEST(ShippedLanguageColours, EachLanguageColoursItsOwnWords) {
     ASSERT_EQ(count, 5);
     Session session;
     BoxRecorder boxes;
-    MainWindow form(session, appFolder);
+    MainWindow form(session, TestWindowContext(appFolder));
     for (int n = 0; n < count; ++n) {
         form.ApplyLanguage(n);
         const Vocabulary& v = session.vocabulary;

@@ -1,6 +1,7 @@
 // Applying another language rewrites the program in the editor in the new words, so that it
 // still runs: one undo step, and nothing at all when the program would read differently.
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QTextDocument>
 
 #include "core/localisation/CodePage.h"
@@ -113,7 +114,9 @@ TEST_F(ProgramFollowsLanguage, TheRewriteIsOneUndoStepAndTheProgramRunsInTheNewW
 TEST_F(ProgramFollowsLanguage, OnlyTheRewrittenWordsPassThroughTheNewCodePage) {
     Type({"[", "REPEAT 2 TIMES  Ñandú", "STEP", "END REPEAT", "]"});
     ChooseFrench(QByteArray(kClashText) + "[Encoding]\r\nCodepage=ISO-8859-16\r\n");
-    ASSERT_STREQ(TextCodePage().Name(), "ISO-8859-16");
+    EXPECT_EQ(Editor()->toPlainText(), QStringLiteral("[\nREPETE 2 FOIS  Ñandú\nPAS\nFIN REPETE\n]"));
+    // The program is written in the new code page now: a typed "Ñ" is not taken.
+    QTest::keyClicks(Editor(), QStringLiteral("Ñ"));
     EXPECT_EQ(Editor()->toPlainText(), QStringLiteral("[\nREPETE 2 FOIS  Ñandú\nPAS\nFIN REPETE\n]"));
 }
 

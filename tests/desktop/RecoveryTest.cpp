@@ -57,7 +57,7 @@ TEST_F(RecoveryTest, AChangedProgramIsCopiedShortlyAfterwardsUntilNothingIsLeftT
 
 // Two windows at once keep two copies.
 TEST_F(RecoveryTest, EachWindowKeepsACopyOfItsOwn) {
-    MainWindow second(session, appFolder);
+    MainWindow second(session, TestWindowContext(appFolder));
     Trigger("Pas1");
     Control<QPlainTextEdit>(second, "Memo1")->insertPlainText(QStringLiteral("JUMP"));
     EXPECT_TRUE(QTest::qWaitFor([] { return Copies().size() == 2; }, 5000));
@@ -78,6 +78,18 @@ protected:
     QTemporaryDir dir;
     QString appFolder;
     Session session;
+};
+
+class RecoveryAtStartWithALesson : public RecoveryAtStart {
+protected:
+    StartupOptions Options() const {
+        Write(dir.filePath(QStringLiteral("today.trv")), "[\r\nROTATE\r\n]\r\n");
+        StartupOptions options;
+        options.appFolder = appFolder;
+        options.pause = [](int) {};
+        options.programFile = dir.filePath(QStringLiteral("today.trv"));
+        return options;
+    }
 };
 
 TEST_P(RecoveryAtStart, OffersTheProgramLeftBehind) {
@@ -105,6 +117,36 @@ TEST_P(RecoveryAtStart, OffersTheProgramLeftBehind) {
         EXPECT_EQ(program, QStringLiteral("[\n\n\n]"));
         EXPECT_TRUE(Copies().isEmpty());
     }
+}
+
+// A lesson on the command line (as a double-click on a lesson file starts the program) asks
+// before it replaces the restored program, and Cancel keeps that program and its copy.
+TEST_F(RecoveryAtStartWithALesson, CancelKeepsTheRestoredProgramAndItsCopy) {
+    QString asked;
+    AnswerNextModal<QMessageBox>([&](QMessageBox* restoreBox) {
+        AnswerNextModal<QMessageBox>([&](QMessageBox* saveBox) {
+            asked = saveBox->text();
+            saveBox->button(QMessageBox::Cancel)->click();
+        });
+        restoreBox->button(QMessageBox::Yes)->click();
+    });
+    TarvoWindows windows = StartTarvo(session, Options());
+    EXPECT_EQ(asked, QStringLiteral("Save changes to lesson.trv?"));
+    EXPECT_EQ(Control<QPlainTextEdit>(*windows.main, "Memo1")->toPlainText(), QStringLiteral("[\nSTEP\nJUMP\n]"));
+    EXPECT_EQ(windows.main->windowTitle(), QStringLiteral("Tarvo ver. 2.20.00  [*lesson.trv]"));
+    EXPECT_EQ(Copies(), QStringList{"recovery-0.trv"});
+}
+
+// Discard lets the lesson in, and nothing is left to recover.
+TEST_F(RecoveryAtStartWithALesson, DiscardOpensTheLesson) {
+    AnswerNextModal<QMessageBox>([&](QMessageBox* restoreBox) {
+        AnswerNextModal<QMessageBox>([](QMessageBox* saveBox) { saveBox->button(QMessageBox::Discard)->click(); });
+        restoreBox->button(QMessageBox::Yes)->click();
+    });
+    TarvoWindows windows = StartTarvo(session, Options());
+    EXPECT_EQ(Control<QPlainTextEdit>(*windows.main, "Memo1")->toPlainText(), QStringLiteral("[\nROTATE\n]"));
+    EXPECT_EQ(windows.main->windowTitle(), QStringLiteral("Tarvo ver. 2.20.00  [today.trv]"));
+    EXPECT_TRUE(Copies().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(RestoreOrDiscard, RecoveryAtStart, ::testing::Bool(),

@@ -114,7 +114,7 @@ TEST_F(MainWindowTest, ManualModeStillExecutesTheProgramShownInTheEditor) {
 }
 
 TEST_F(MainWindowTest, TheHostLetsEventsRunWhileItWaits) {
-    DesktopHost host(*Editor());
+    DesktopHost host(*Editor(), Latin1());
     bool posted = false;
     QTimer::singleShot(0, form.get(), [&] { posted = true; });
     host.Yield(0);

@@ -153,7 +153,7 @@ TEST_F(SafeTextTest, ALanguagesCodePageCarriesItsLettersIntoTextsFilesAndRuns) {
     // Each language is named in the language menu in its own code page, whichever is applied
     // (a new window starts with none applied: Latin-1).
     Session other;
-    MainWindow window(other, appFolder);
+    MainWindow window(other, TestWindowContext(appFolder));
     EXPECT_EQ(LanguageItems(window)[1]->text(), QString::fromUtf8("Rom\u00e2n\u0103"));
 }
 

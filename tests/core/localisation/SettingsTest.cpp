@@ -73,18 +73,6 @@ TEST_F(SettingsTest, NoChoiceBeforeTheFirstOne) {
     EXPECT_EQ(settings.Read("View", "Zoom"), std::nullopt);
 }
 
-// The zoom is kept like the language, and read back only as a zoom the window can show.
-TEST_F(SettingsTest, TheZoomIsAWholeStepWithinTheWindowsRange) {
-    const Settings settings(program.Path(), false, Config());
-    EXPECT_EQ(settings.SavedZoom(4), 1) << "before the first choice";
-    settings.SaveZoom(3);
-    EXPECT_EQ(Settings(program.Path(), false, Config()).SavedZoom(4), 3);
-    for (const char* odd : {"0", "5", "-2", "2.5", "big", ""}) {
-        settings.Write("View", "Zoom", odd);
-        EXPECT_EQ(settings.SavedZoom(4), 1) << odd;
-    }
-}
-
 TEST_F(SettingsTest, AUserFolderThatCannotBeMadeIsReportedWithTheFilesName) {
     const std::string blocked = user.Write("config", "a file where the folder should be");
     const Settings settings(program.Path(), false, blocked + "/tarvo/");

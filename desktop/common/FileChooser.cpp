@@ -1,0 +1,52 @@
+#include "desktop/common/FileChooser.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace tarvo {
+
+namespace {
+bool MayReplace(QWidget& window, const QString& chosen, const QString& name) {
+    if (name == chosen || !QFileInfo(name).exists()) return true;
+    const QString question = QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(name).fileName());
+    return QMessageBox::question(&window, QCoreApplication::applicationName(), question, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+}
+}  // namespace
+
+FileChooser::FileChooser(QWidget& window, const char* objectName, Kind kind, QStringList filters)
+    : window_(window), objectName_(objectName), kind_(kind), filters_(std::move(filters)) {}
+
+QFileDialog& FileChooser::Dialog() {
+    if (dialog_) return *dialog_;
+    dialog_ = new QFileDialog(&window_);
+    dialog_->setObjectName(QString::fromLatin1(objectName_));
+    dialog_->setOption(QFileDialog::DontUseNativeDialog);
+    dialog_->setAcceptMode(kind_ == Kind::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog_->setFileMode(QFileDialog::AnyFile);
+    dialog_->setNameFilters(filters_);
+    return *dialog_;
+}
+
+QString FileChooser::Choose() {
+    QFileDialog& dialog = Dialog();
+    if (!lastChosen_.isEmpty()) dialog.selectFile(lastChosen_);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    lastChosen_ = dialog.selectedFiles().first();
+    return lastChosen_;
+}
+
+int FileChooser::ChosenFilter() const {
+    return dialog_ ? static_cast<int>(std::max<qsizetype>(0, filters_.indexOf(dialog_->selectedNameFilter()))) : 0;
+}
+
+QString FileChooser::ChooseToSave(const std::function<QString(const QString& chosen, int filter)>& nameRule) {
+    const QString chosen = Choose();
+    if (chosen.isEmpty()) return QString();
+    const QString name = nameRule(chosen, ChosenFilter());
+    return MayReplace(window_, chosen, name) ? name : QString();
+}
+
+}  // namespace tarvo

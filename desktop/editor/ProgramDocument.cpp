@@ -1,0 +1,160 @@
+#include "desktop/editor/ProgramDocument.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextDocument>
+
+#include "core/program/ProgramFile.h"
+#include "desktop/common/MessageBoxes.h"
+#include "desktop/common/Text.h"
+#include "desktop/editor/ProgramEditor.h"
+#include "desktop/editor/RecoveryCopy.h"
+#include "desktop/language/DesktopHost.h"
+
+namespace tarvo {
+
+namespace {
+const char* const NewFileName = "Tarv0001.trv";
+constexpr qsizetype MaxTitleLength = 255;
+
+QStringList ProgramFilters() { return {QStringLiteral("Tarvo Files (*.trv)"), QStringLiteral("All Files (*)")}; }
+
+// The name shown in the title: the full name cut to its length limit, without its folders.
+QString ShortName(const QString& fullName) {
+    std::string name = PathBytes(fullName.left(static_cast<qsizetype>(MaxFileNameLength)));
+    StripFolder(name);
+    return PathText(name);
+}
+
+// The editor's lines as the file holds them; an empty editor makes an empty file.
+std::vector<std::string> ProgramLines(const ProgramEditor& editor) {
+    if (editor.IsEmpty()) return {};
+    return editor.Lines();
+}
+}  // namespace
+
+ProgramDocument::ProgramDocument(QWidget& window, ProgramEditor& editor, const std::string& dataFolder,
+                                 std::function<void(const QString&)> showCaption)
+    : window_(window),
+      editor_(editor),
+      showCaption_(std::move(showCaption)),
+      titleText_(window.windowTitle().left(MaxTitleLength)),
+      fileName_(FromBytes(NewFileName)),
+      saveChooser_(window, "SaveDialog1", FileChooser::Kind::Save, ProgramFilters()),
+      openChooser_(window, "OpenDialog1", FileChooser::Kind::Open, ProgramFilters()) {
+    Replace(nullptr, FromBytes(NewFileName));
+    // The caption shows whether there are unsaved changes, and the recovery copy follows them.
+    recovery_ = std::make_unique<RecoveryCopy>(dataFolder, [this] {
+        return UnsavedProgram{PathBytes(fileName_), editor_.Lines()};
+    });
+    QTextDocument* program = editor_.Text().document();
+    QObject::connect(program, &QTextDocument::modificationChanged, recovery_.get(), [this](bool changed) {
+        if (!changed) recovery_->Remove();
+        ShowCaption();
+    });
+    QObject::connect(program, &QTextDocument::contentsChanged, recovery_.get(), [this] {
+        if (editor_.IsModified()) recovery_->ProgramChanged();
+    });
+}
+
+// The recovery copy goes before the editor's text does: nothing may follow the text's last
+// changes into it.
+ProgramDocument::~ProgramDocument() = default;
+
+void ProgramDocument::ShowCaption() {
+    const QString changed = editor_.IsModified() ? QStringLiteral("*") : QString();
+    showCaption_((titleText_ + QStringLiteral("  [") + changed + fileName_ + QLatin1Char(']')).left(MaxTitleLength));
+}
+
+bool ProgramDocument::MayGiveUp() {
+    if (!editor_.IsModified()) return true;
+    const QString question = FromBytes(texts_.Text("SaveChanges"), *texts_.codePage).replace(QStringLiteral("%s"), fileName_);
+    QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(), question,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &window_);
+    box.button(QMessageBox::Save)->setText(FromBytes(texts_.Text("SaveButton"), *texts_.codePage));
+    box.button(QMessageBox::Discard)->setText(FromBytes(texts_.Text("DiscardButton"), *texts_.codePage));
+    box.button(QMessageBox::Cancel)->setText(FromBytes(texts_.Text("CancelButton"), *texts_.codePage));
+    // Return saves, so that a hurried key loses nothing; Escape and the close box cancel.
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+        case QMessageBox::Save: return Save();
+        case QMessageBox::Discard: return true;
+        default: return false;
+    }
+}
+
+bool ProgramDocument::New() {
+    if (!MayGiveUp()) return false;
+    Replace(nullptr, FromBytes(NewFileName));
+    return true;
+}
+
+bool ProgramDocument::Open() {
+    if (!MayGiveUp()) return false;
+    const QString chosen = openChooser_.Choose();
+    return !chosen.isEmpty() && Load(chosen);
+}
+
+bool ProgramDocument::OpenFile(const QString& name) { return MayGiveUp() && Load(name); }
+
+// A file that cannot be taken costs the pupil neither the program in the editor nor the field.
+bool ProgramDocument::Load(const QString& name) {
+    std::vector<std::string> lines;
+    try {
+        lines = ReadProgramFile(PathBytes(name));
+    } catch (const ProgramFileError& error) {
+        ShowFailure(&window_, error);
+        return false;
+    }
+    Replace(&lines, ShortName(name));
+    return true;
+}
+
+// Saves under the name the pupil chooses, by the ".trv" rule.
+bool ProgramDocument::Save() {
+    if (!editor_.CanBeStored()) return false;
+    const QString name = saveChooser_.ChooseToSave(
+        [](const QString& chosen, int) { return PathText(WithProgramExtension(PathBytes(chosen))); });
+    if (name.isEmpty()) return false;
+    try {
+        WriteProgramFile(PathBytes(name), ProgramLines(editor_));
+    } catch (const ProgramFileError& error) {
+        ShowFailure(&window_, error);
+        return false;
+    }
+    fileName_ = ShortName(name);
+    editor_.SetModified(false);
+    ShowCaption();
+    return true;
+}
+
+void ProgramDocument::OfferRecovery() {
+    const std::optional<UnsavedProgram> left = recovery_->LeftBehind();
+    if (!left) return;
+    const QString name = PathText(left->fileName);
+    QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(),
+                    FromBytes(texts_.Text("RestoreProgram"), *texts_.codePage).replace(QStringLiteral("%s"), name),
+                    QMessageBox::Yes | QMessageBox::Discard, &window_);
+    box.button(QMessageBox::Yes)->setText(FromBytes(texts_.Text("RestoreButton"), *texts_.codePage));
+    box.button(QMessageBox::Discard)->setText(FromBytes(texts_.Text("DiscardButton"), *texts_.codePage));
+    box.setDefaultButton(QMessageBox::Yes);
+    if (box.exec() != QMessageBox::Yes) return recovery_->Remove();
+    Replace(&left->lines, name);
+    editor_.SetModified(true);  // still not saved anywhere
+    ShowCaption();
+    // Showing the lines made the program unchanged for a moment, which took the copy away.
+    recovery_->Write();
+}
+
+// The new program, or the lines given shown as the whole program, under its file name.
+void ProgramDocument::Replace(const std::vector<std::string>* lines, const QString& fileName) {
+    editor_.StartNewProgram();
+    if (lines) editor_.ShowProgram(*lines);
+    fileName_ = fileName;
+    ShowCaption();
+}
+
+}  // namespace tarvo

@@ -1,0 +1,73 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QString>
+
+#include "core/localisation/Language.h"
+#include "desktop/common/FileChooser.h"
+
+class QWidget;
+
+namespace tarvo {
+
+class ProgramEditor;
+class RecoveryCopy;
+
+// The pupil's program as a document: its file name, whether it has unsaved changes, the
+// caption that tells both, and its recovery copy. New, Open (the dialog and a name given on
+// the command line), Save and restoring a copy left behind all happen here.
+//
+// Every command that gives the program up asks first (MayGiveUp), before anything is read or
+// replaced: a program with unsaved changes goes only when the pupil saves or discards it.
+class ProgramDocument {
+public:
+    // The dialogs and boxes belong to the window; dataFolder is the user's data folder for
+    // the recovery copy (empty: none is kept); showCaption puts the caption on the window.
+    ProgramDocument(QWidget& window, ProgramEditor& editor, const std::string& dataFolder,
+                    std::function<void(const QString&)> showCaption);
+    ~ProgramDocument();
+    ProgramDocument(const ProgramDocument&) = delete;
+    ProgramDocument& operator=(const ProgramDocument&) = delete;
+
+    // The words of the questions asked from now on.
+    void UseLanguage(const LanguageTexts& texts) { texts_ = texts; }
+    // The title without the file name, as the language gives it; the language writes it here.
+    QString& TitleText() { return titleText_; }
+    // The name shown in the title: the file's name without its folders.
+    const QString& FileName() const { return fileName_; }
+    // Shows the caption anew: the title, a "*" while there are unsaved changes, the file name.
+    void ShowCaption();
+
+    // The one gate: false when the pupil keeps the program (Cancel, or a save that did not
+    // happen), and the command that asked is then abandoned.
+    bool MayGiveUp();
+    // Each true when another program is now in the editor.
+    bool New();
+    bool Open();
+    // Opens the named file as Open would with that name chosen: the lesson on the command line.
+    bool OpenFile(const QString& name);
+    // True when the program was saved under the name the pupil chose.
+    bool Save();
+    // When a program with unsaved changes was left behind by a run of Tarvo that did not end
+    // cleanly, asks whether to bring it back, and does so or lets it go.
+    void OfferRecovery();
+
+private:
+    bool Load(const QString& name);
+    void Replace(const std::vector<std::string>* lines, const QString& fileName);
+
+    QWidget& window_;
+    ProgramEditor& editor_;
+    std::function<void(const QString&)> showCaption_;
+    LanguageTexts texts_;
+    QString titleText_;
+    QString fileName_;
+    FileChooser saveChooser_;
+    FileChooser openChooser_;
+    std::unique_ptr<RecoveryCopy> recovery_;
+};
+
+}  // namespace tarvo
