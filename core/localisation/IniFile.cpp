@@ -34,6 +34,7 @@ struct IniFile::Impl {
     std::string path;
     bool exists = false;
     bool unreadable = false;
+    bool tooLarge = false;
     bool crlf = false;
 };
 
@@ -42,8 +43,9 @@ IniFile::IniFile(const std::string& path) : impl_(std::make_unique<Impl>()) {
     impl_->ini.SetSpaces(false);
     // A folder in place of the file, or a file that is there but may not be read, reads as
     // empty like a missing one, but must not be overwritten.
-    const FileContents file = ReadWholeFile(path, NoReadLimit);
+    const FileContents file = ReadWholeFile(path, MaxIniFileSize);
     impl_->unreadable = !file.Ok() && file.status != ReadStatus::Missing;
+    impl_->tooLarge = file.status == ReadStatus::TooLarge;
     if (!file.Ok()) return;
     impl_->exists = true;
     impl_->crlf = file.bytes.find("\r\n") != std::string::npos;
@@ -53,6 +55,8 @@ IniFile::IniFile(const std::string& path) : impl_(std::make_unique<Impl>()) {
 IniFile::~IniFile() = default;
 
 bool IniFile::Exists() const { return impl_->exists; }
+
+bool IniFile::TooLarge() const { return impl_->tooLarge; }
 
 bool IniFile::HasKey(const std::string& section, const std::string& key) const {
     return impl_->ini.GetValue(section.c_str(), key.c_str(), nullptr) != nullptr;
