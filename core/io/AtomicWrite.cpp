@@ -49,6 +49,15 @@ std::string Resolve(const std::string& path) {
     return target;
 }
 
+// A device (/dev/null, a terminal) or a pipe cannot be replaced by a new file, and must not
+// be: renaming over /dev/null would leave a plain file in its place for every program on the
+// machine. The bytes are written into it as it is; a pipe without a reader is refused at once.
+WriteStatus WriteInPlace(const std::string& target, std::string_view bytes) {
+    Descriptor file(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (file.Get() < 0) return WriteStatus::CannotCreate;
+    return WriteAll(file.Get(), bytes) && file.Close() ? WriteStatus::Written : WriteStatus::CannotWrite;
+}
+
 }  // namespace
 
 WriteStatus WriteFileAtomically(const std::string& path, std::string_view bytes) {
@@ -59,6 +68,7 @@ WriteStatus WriteFileAtomically(const std::string& path, std::string_view bytes)
     // anything, but must not overwrite a file that was made read-only.
     if (exists && (S_ISDIR(info.st_mode) || (info.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0))
         return WriteStatus::CannotCreate;
+    if (exists && !S_ISREG(info.st_mode)) return WriteInPlace(target, bytes);
 
     std::string temporary = FolderOf(target) + "/.tarvo-XXXXXX";
     Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));

@@ -18,7 +18,8 @@ enum class WriteStatus {
 // in the same folder, which takes the name only once it is complete and on disk, so a failed
 // write leaves the old file as it was. A link is followed and stays a link; a replaced file
 // keeps its permissions, a new one gets those the user's mask allows. A file without any
-// write permission bit is never replaced, not even by the administrator.
+// write permission bit is never replaced, not even by the administrator. A device or a pipe
+// standing at the name is written into, never replaced.
 [[nodiscard]] WriteStatus WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 }  // namespace tarvo

@@ -1,13 +1,10 @@
 #include "core/language/Checker.h"
 
+#include "core/language/SlotTable.h"
+
 namespace tarvo {
 
 namespace {
-bool TakesNoArguments(int slot) {
-    return slot == SlotBlockStart || slot == SlotBlockEnd || slot == SlotStep || slot == SlotJump ||
-           slot == SlotRotate;
-}
-
 // Where a wrong count of "[" or "]" lines shows: the second such line when there are too
 // many, otherwise where the missing one belongs (the top for "[", the end for "]").
 int CountFaultLine(const CheckReport& r, int secondOpening, int secondClosing, int lineCount) {
@@ -32,7 +29,7 @@ bool CheckProgram(const std::vector<std::string>& lines, Vocabulary& vocabulary,
         }
         const int slot = vocabulary.ClassifyWord(words[0]);
         const bool extraWords = !words[1].empty() || !words[2].empty() || !words[3].empty();
-        if ((TakesNoArguments(slot) && extraWords) || slot == NotAKeyword) {
+        if ((FactsOf(slot).standsAlone && extraWords) || slot == NotAKeyword) {
             r.accepted = false;
             r.stopLine = static_cast<int>(i);
             break;

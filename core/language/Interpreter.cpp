@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "core/language/IntegerText.h"
+#include "core/language/SlotTable.h"
 #include "core/language/Words.h"
 
 namespace tarvo {
@@ -97,19 +98,6 @@ struct Frame {
     std::uint64_t passStart = 0;
 };
 
-bool IsCommand(int slot) {
-    switch (slot) {
-        case SlotStep:
-        case SlotJump:
-        case SlotRotate:
-        case SlotRepeat:
-        case SlotExecute:
-        case SlotWhile:
-        case SlotIf: return true;
-        default: return false;
-    }
-}
-
 struct ProcedureBody {
     std::uint64_t revision;
     std::uint64_t generation;
@@ -180,7 +168,7 @@ struct Interpreter::Impl {
 
     // The body of a repeat or while headed at p: every line up to the matching closing line.
     // Only headers of the same kind open a level; only closing lines with its end word close one.
-    void CollectBody(Frame& f, int openingSlot, int endWord) {
+    void CollectBody(Frame& f, int openingSlot) {
         LineCache& header = f.list->lines[f.p].cache;
         const std::uint64_t generation = vocabulary.Generation();
         if (header.bodyGeneration == generation) {
@@ -190,7 +178,7 @@ struct Interpreter::Impl {
         }
         const std::string& opening = vocabulary.Keyword(openingSlot);
         const std::string& end = vocabulary.Keyword(SlotEnd);
-        const std::string& endWordText = vocabulary.EndWord(endWord);
+        const std::string& endWordText = vocabulary.EndWord(FactsOf(openingSlot).endWord);
         std::vector<Line> body;
         std::size_t p = f.p;
         for (int depth = 1;;) {
@@ -218,7 +206,7 @@ struct Interpreter::Impl {
 
         const std::string& definition = vocabulary.Keyword(SlotProcedure);
         const std::string& end = vocabulary.Keyword(SlotEnd);
-        const std::string& endWordText = vocabulary.EndWord(EndProcedure);
+        const std::string& endWordText = vocabulary.EndWord(FactsOf(SlotProcedure).endWord);
         const int count = host.EditorLineCount();
         LineWords words;
         int i = 0;
@@ -311,7 +299,7 @@ struct Interpreter::Impl {
         ++linesHandled;
         const int slot = SlotOf(line);
         if (line.editorLine >= 0) lastEditorLine = line.editorLine;
-        if (run.Paused && IsCommand(slot) && !PassPause(line)) return Leave();
+        if (run.Paused && FactsOf(slot).command && !PassPause(line)) return Leave();
         switch (slot) {
             case SlotStep:
             case SlotJump:
@@ -343,7 +331,7 @@ struct Interpreter::Impl {
         const std::string& countText = line.cache.words[1];
         const std::optional<std::int32_t> count = ParseInteger(countText);
         if (!count) Fail(ConversionError(countText).what());
-        CollectBody(f, SlotRepeat, EndRepeat);
+        CollectBody(f, SlotRepeat);
         Carried(line, SlotRepeat);
         f.remaining = static_cast<std::uint16_t>(*count);
         f.doing = Doing::Repeat;
@@ -352,7 +340,7 @@ struct Interpreter::Impl {
     void StartWhile(Frame& f, const Line& line) {
         host.LineStarted(line.editorLine);
         f.condition = vocabulary.MatchCondition(line.cache.words);
-        CollectBody(f, SlotWhile, EndCycle);
+        CollectBody(f, SlotWhile);
         f.value = ConditionValue(f.condition);
         Carried(line, SlotWhile);
         f.doing = Doing::While;
@@ -425,18 +413,7 @@ std::uint64_t Interpreter::LinesHandled() const { return impl_->linesHandled; }
 std::uint64_t Interpreter::CommandsExecuted() const { return impl_->commandsExecuted; }
 const std::vector<std::uint64_t>& Interpreter::LineCounts() const { return impl_->lineCounts; }
 
-const char* CommandName(int slot) {
-    switch (slot) {
-        case SlotStep: return "step";
-        case SlotJump: return "jump";
-        case SlotRotate: return "rotate";
-        case SlotRepeat: return "repeat";
-        case SlotExecute: return "call";
-        case SlotWhile: return "while";
-        case SlotIf: return "if";
-        default: return "";
-    }
-}
+const char* CommandName(int slot) { return FactsOf(slot).traceName; }
 
 void Interpreter::RunBlock(const std::vector<std::string>& lines) {
     auto list = std::make_shared<BlockList>();

@@ -1,6 +1,8 @@
 #include "core/language/Translation.h"
 
 #include "core/language/Checker.h"
+#include "core/language/LineReader.h"
+#include "core/language/SlotTable.h"
 #include "core/language/Words.h"
 #include "core/localisation/CodePage.h"
 
@@ -8,75 +10,43 @@ namespace tarvo {
 
 namespace {
 
-class LineRewrite {
-public:
-    LineRewrite(const std::string& line, const Vocabulary& from, const Vocabulary& to)
-        : line_(line), words_(PlaceWords(line)), from_(from), to_(to) {}
-
-    const std::string& Word(std::size_t i) const {
-        static const std::string none;
-        return i < words_.size() ? words_[i].text : none;
-    }
-    std::size_t WordCount() const { return words_.size(); }
-    std::string Written(std::size_t i) const { return line_.substr(words_[i].start, words_[i].length); }
-
-    // The words of the line to write anew, when its first word has this slot.
-    std::vector<WordEdit> Edits(int slot) {
-        if (slot >= SlotStep && slot <= SlotThen) Replace(0, to_.Keyword(slot));
-        switch (slot) {
-            case SlotRepeat:
-                if (Word(2) == from_.Keyword(SlotTimes)) Replace(2, to_.Keyword(SlotTimes));
+// The words of a line to write anew in the new language's words, from left to right.
+std::vector<WordEdit> EditsOf(const ReadLine& line, const Vocabulary& to) {
+    std::vector<WordEdit> edits;
+    for (const RoledWord& word : line.roles) {
+        const PlacedWord& placed = line.words[word.index];
+        const std::string* text = nullptr;
+        switch (word.role) {
+            case WordRole::Keyword:
+                if (FactsOf(word.which).languageWord) text = &to.Keyword(word.which);
                 break;
-            case SlotEnd:
-                for (int which : {EndProcedure, EndRepeat, EndCycle})
-                    if (Word(1) == from_.EndWord(which)) {
-                        Replace(1, to_.EndWord(which));
-                        break;
-                    }
+            case WordRole::TimesWord:
+            case WordRole::ThenWord: text = &to.Keyword(word.which); break;
+            case WordRole::EndWord: text = &to.EndWord(word.which); break;
+            case WordRole::Negation: text = &to.Negation(); break;
+            case WordRole::Condition:
+                if (word.which != NoCondition) text = &to.Condition(word.which);
                 break;
-            case SlotWhile: RewriteCondition(); break;
-            case SlotIf: {
-                const std::size_t then = RewriteCondition();
-                if (Word(then) == from_.Keyword(SlotThen)) Replace(then, to_.Keyword(SlotThen));
-                break;
-            }
-            default: break;
+            case WordRole::Count:
+            case WordRole::Name: break;
         }
-        return std::move(edits_);
+        if (text) edits.push_back({placed.start, placed.length, *text});
     }
+    return edits;
+}
 
-private:
-    void Replace(std::size_t i, const std::string& text) {
-        if (i < words_.size()) edits_.push_back({words_[i].start, words_[i].length, text});
-    }
-
-    // The condition in words 1 (and 2, when negated) as the interpreter matches it; returns
-    // the position of the word after it, where an if line has its then word.
-    std::size_t RewriteCondition() {
-        const LineWords split{Word(0), Word(1), Word(2), Word(3)};
-        const ConditionEntry entry = from_.MatchCondition(split);
-        if (entry == NoCondition) return 1;
-        if (entry == ConditionNotAtEdge || entry == ConditionNoLineAhead) {
-            Replace(1, to_.Negation());
-            Replace(2, to_.Condition(entry - 1));
-            return 3;
-        }
-        Replace(1, to_.Condition(entry));
-        return 2;
-    }
-
-    const std::string& line_;
-    std::vector<PlacedWord> words_;
-    const Vocabulary& from_;
-    const Vocabulary& to_;
-    std::vector<WordEdit> edits_;
-};
+// The procedure name a definition or a call names, when the line has one.
+const PlacedWord* NamedProcedure(const ReadLine& line) {
+    for (const RoledWord& word : line.roles)
+        if (word.role == WordRole::Name) return &line.words[word.index];
+    return nullptr;
+}
 
 // A name that the new language reads as one of its keywords, where the old one read it as a
 // name or as another keyword (applying the same language again changes nothing).
 bool BecomesKeyword(const std::string& name, const Vocabulary& from, const Vocabulary& to) {
     const int slot = to.ClassifySlot(name);
-    return slot >= SlotStep && slot <= SlotThen && slot != from.ClassifySlot(name);
+    return FactsOf(slot).languageWord && slot != from.ClassifySlot(name);
 }
 
 std::string Edited(const std::string& line, const std::vector<WordEdit>& edits) {
@@ -106,22 +76,18 @@ Translation TranslateProgram(const std::vector<std::string>& lines, const Vocabu
     t.edits.resize(lines.size());
     bool inComment = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        LineRewrite line(lines[i], from, to);
-        const std::string& first = line.Word(0);
-        // The "*" lines and the lines between them are comments, as the checker reads them; like
-        // empty lines and "//" lines they have no word to rewrite, which the slot of a "*"
-        // line says.
-        if (!first.empty() && first[0] == '*') inComment = !inComment;
-        const int slot = inComment || first.empty() ? SlotSkipToggle : from.ClassifySlot(first);
-        if ((slot == SlotProcedure || slot == SlotExecute) && line.WordCount() > 1 &&
-            BecomesKeyword(line.Word(1), from, to)) {
+        // Lines that are no keyword line (comments, the "*" regions, empty lines) have no
+        // word to rewrite.
+        const ReadLine line = ReadProgramLine(lines[i], from, inComment);
+        const PlacedWord* name = NamedProcedure(line);
+        if (name && BecomesKeyword(name->text, from, to)) {
             t.result = Translation::Result::NameClash;
             t.edits.clear();
             t.clashLine = static_cast<int>(i);
-            t.clashName = line.Written(1);
+            t.clashName = lines[i].substr(name->start, name->length);
             return t;
         }
-        t.edits[i] = line.Edits(slot);
+        t.edits[i] = EditsOf(line, to);
         rewritten.push_back(Edited(lines[i], t.edits[i]));
     }
     t.lines = std::move(rewritten);

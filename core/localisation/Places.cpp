@@ -1,16 +1,15 @@
 #include "core/localisation/Places.h"
 
-#include <sys/stat.h>
-
 #include <cstdlib>
+
+#include "core/io/Files.h"
 
 namespace tarvo {
 
 std::string DataFolder(const std::string& executableFolder) {
     std::string folder = executableFolder.empty() ? "./" : executableFolder;
     if (folder.back() != '/') folder += '/';
-    struct stat info {};
-    if (stat((folder + "Language").c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return folder;
+    if (IsFolder(folder + "Language")) return folder;
 
     // The prefix is the executable's folder without its last name; a folder that ends in "."
     // or ".." has no name to drop, so the prefix is reached through "..".

@@ -1,6 +1,7 @@
 #include "core/program/Templates.h"
 
 #include "core/language/IntegerText.h"
+#include "core/language/SlotTable.h"
 
 namespace tarvo {
 
@@ -8,12 +9,13 @@ namespace {
 constexpr int None = -1;
 
 // One line of a template: a keyword, then (when it has a tail) a blank and the argument,
-// optionally followed by a blank and a trailing keyword, or a blank and an end word.
+// optionally followed by a blank and a trailing keyword; or the closing line of the block the
+// template's first line opens, with that block's end word.
 struct Shape {
     int slot;
     bool argument = false;
     int trailingSlot = None;
-    int endWord = None;
+    bool closes = false;
 };
 
 const Shape kEmpty{SlotEmpty};
@@ -28,18 +30,18 @@ const TemplateRow kTemplates[] = {
     {Insertion::Step, {{SlotStep}}},
     {Insertion::Jump, {{SlotJump}}},
     {Insertion::Rotate, {{SlotRotate}}},
-    {Insertion::Repeat, {{SlotRepeat, true, SlotTimes}, kEmpty, {SlotEnd, false, None, EndRepeat}}},
-    {Insertion::Procedure, {{SlotProcedure, true}, kEmpty, {SlotEnd, false, None, EndProcedure}}},
+    {Insertion::Repeat, {{SlotRepeat, true, SlotTimes}, kEmpty, {SlotEnd, false, None, true}}},
+    {Insertion::Procedure, {{SlotProcedure, true}, kEmpty, {SlotEnd, false, None, true}}},
     {Insertion::Call, {{SlotExecute, true}}},
-    {Insertion::While, {{SlotWhile, true}, kEmpty, {SlotEnd, false, None, EndCycle}}},
+    {Insertion::While, {{SlotWhile, true}, kEmpty, {SlotEnd, false, None, true}}},
     {Insertion::IfElse, {{SlotIf, true, SlotThen}, kEmpty, {SlotElse}, kEmpty}},
 };
 
-std::string BuildLine(const Vocabulary& vocabulary, const Shape& shape, std::string_view argument) {
+std::string BuildLine(const Vocabulary& vocabulary, const Shape& shape, int openingSlot, std::string_view argument) {
     std::string line = vocabulary.Keyword(shape.slot);
-    if (shape.endWord != None) {
+    if (shape.closes) {
         line += ' ';
-        line += vocabulary.EndWord(shape.endWord);
+        line += vocabulary.EndWord(FactsOf(openingSlot).endWord);
         return line.substr(0, MaxClosingLineLength);
     }
     if (!shape.argument) return line;
@@ -57,7 +59,7 @@ std::vector<std::string> TemplateLines(const Vocabulary& vocabulary, Insertion c
     std::vector<std::string> lines;
     for (const TemplateRow& row : kTemplates) {
         if (row.command != command) continue;
-        for (const Shape& shape : row.lines) lines.push_back(BuildLine(vocabulary, shape, argument));
+        for (const Shape& shape : row.lines) lines.push_back(BuildLine(vocabulary, shape, row.lines[0].slot, argument));
     }
     return lines;
 }

@@ -105,5 +105,22 @@ TEST(WriteFileAtomicallyTest, RefusesNamesThatCannotTakeTheFile) {
     EXPECT_TRUE(std::filesystem::is_directory(folder.Path() + "dir"));
 }
 
+// A device or a pipe at the name is written into, never renamed over: a picture sent to
+// /dev/null must leave /dev/null the device it is.
+TEST(WriteFileAtomicallyTest, WritesIntoADeviceAndNeverReplacesIt) {
+    EXPECT_EQ(WriteFileAtomically("/dev/null", "picture"), WriteStatus::Written);
+    struct stat info {};
+    ASSERT_EQ(::stat("/dev/null", &info), 0);
+    EXPECT_TRUE(S_ISCHR(info.st_mode));
+
+    TempFolder folder;
+    const std::string pipe = folder.Path() + "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(WriteFileAtomically(pipe, "nobody reads"), WriteStatus::CannotCreate);
+    ASSERT_EQ(::stat(pipe.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1) << "a temporary file was left";
+}
+
 }  // namespace
 }  // namespace tarvo
