@@ -84,11 +84,11 @@ std::vector<std::string> Program(FuzzedDataProvider& in, const Shipped& own) {
     return lines;
 }
 
-// How many words of each line have a meaning, line by line, as a language reads the program.
+// How many words of each line have a meaning, line by line, as a language's checker and a run
+// after it read the program (the "*" regions included when the run reads them).
 std::vector<std::size_t> RoleCounts(const std::vector<std::string>& lines, const tarvo::Vocabulary& vocabulary) {
     std::vector<std::size_t> counts;
-    bool inComment = false;
-    for (const std::string& line : lines) counts.push_back(tarvo::ReadProgramLine(line, vocabulary, inComment).roles.size());
+    for (const tarvo::ReadLine& line : tarvo::ReadCheckedProgram(lines, vocabulary)) counts.push_back(line.roles.size());
     return counts;
 }
 
