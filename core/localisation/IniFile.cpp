@@ -36,6 +36,8 @@ struct IniFile::Impl {
     bool unreadable = false;
     bool tooLarge = false;
     bool crlf = false;
+    ReadStatus status = ReadStatus::Read;
+    int error = 0;
 };
 
 IniFile::IniFile(const std::string& path) : impl_(std::make_unique<Impl>()) {
@@ -46,6 +48,8 @@ IniFile::IniFile(const std::string& path) : impl_(std::make_unique<Impl>()) {
     const FileContents file = ReadWholeFile(path, MaxIniFileSize);
     impl_->unreadable = !file.Ok() && file.status != ReadStatus::Missing;
     impl_->tooLarge = file.status == ReadStatus::TooLarge;
+    impl_->status = file.status;
+    impl_->error = file.error;
     if (!file.Ok()) return;
     impl_->exists = true;
     impl_->crlf = file.bytes.find("\r\n") != std::string::npos;
@@ -57,6 +61,10 @@ IniFile::~IniFile() = default;
 bool IniFile::Exists() const { return impl_->exists; }
 
 bool IniFile::TooLarge() const { return impl_->tooLarge; }
+
+ReadStatus IniFile::Status() const { return impl_->status; }
+
+int IniFile::ReadError() const { return impl_->error; }
 
 bool IniFile::HasKey(const std::string& section, const std::string& key) const {
     return impl_->ini.GetValue(section.c_str(), key.c_str(), nullptr) != nullptr;

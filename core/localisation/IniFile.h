@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/io/WholeFile.h"
+
 namespace tarvo {
 
 // A value is read as at most this many characters, whatever the file holds.
@@ -36,6 +38,9 @@ public:
     bool Exists() const;
     // The file is there, but larger than MaxIniFileSize: it reads as empty.
     bool TooLarge() const;
+    // How reading the file went, with the system's error number where the open or a read failed.
+    ReadStatus Status() const;
+    int ReadError() const;
     bool HasKey(const std::string& section, const std::string& key) const;
     std::string ReadString(const std::string& section, const std::string& key,
                            const std::string& defaultValue = "") const;
