@@ -1,7 +1,8 @@
 // Any program, for every ordered pair of shipped languages A and B: when A's words rewrite into
-// B's, B's rewrite back into A's and give the program as A itself writes it, byte for byte, and
-// carrying the rewrite into B's code page agrees with the rewrite. For a program written in
-// A's own words (most of the ones made here) that is the program it started from.
+// B's, the rewrite runs in B exactly as the program runs in A, and B's rewrite back into A's
+// gives the program as A itself writes it, byte for byte, and carrying the rewrite into B's
+// code page agrees with the rewrite. For a program written in A's own words (most of the ones
+// made here) that is the program it started from.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "core/language/LineReader.h"
+#include "core/language/RunControl.h"
 #include "core/language/SlotTable.h"
 #include "core/language/Translation.h"
 #include "core/language/Words.h"
@@ -84,11 +86,48 @@ std::vector<std::string> Program(FuzzedDataProvider& in, const Shipped& own) {
     return lines;
 }
 
-// How many words of each line have a meaning, line by line, as a language reads the program.
+// A run under a budget of pauses, and everything it shows: the outcome with its message and
+// line, each command with the point and heading after it, the pauses and the trail.
+class RecordingHost : public tarvo::FixedLinesHost {
+public:
+    RecordingHost(tarvo::Session& s, const std::vector<std::string>& lines) : FixedLinesHost(lines), session_(s) {}
+    void Yield(int) override {
+        record += 'p';
+        Spend();
+    }
+    void Idle() override { Spend(); }
+    void CommandCarriedOut(const tarvo::CarriedCommand& c) override {
+        const tarvo::Walker& w = session_.field.GetWalker();
+        record += std::to_string(c.editorLine) + tarvo::CommandName(c.slot) + (c.skipped ? "-" : "+") +
+                  std::to_string(w.X) + "," + std::to_string(w.Y) + "," + std::to_string(w.Heading) + " ";
+    }
+    std::string record;
+
+private:
+    void Spend() {
+        if (++spent_ >= 400) tarvo::Stop(session_);
+    }
+    tarvo::Session& session_;
+    int spent_ = 0;
+};
+
+std::string RunRecord(const std::vector<std::string>& lines, const tarvo::Vocabulary& vocabulary) {
+    tarvo::Session session;
+    session.vocabulary = vocabulary;
+    RecordingHost host(session, lines);
+    const tarvo::RunResult result = tarvo::Execute(session, host, lines);
+    std::string record = std::string(tarvo::OutcomeName(result.outcome)) + " " + result.errorText + " " +
+                         std::to_string(result.errorLine) + " " + host.record;
+    for (int x = 0; x < tarvo::FieldColumns; ++x)
+        for (int y = 0; y < tarvo::FieldRows; ++y) record += session.field.Marked(x, y) ? '#' : '.';
+    return record;
+}
+
+// How many words of each line have a meaning, line by line, as a language's checker and a run
+// after it read the program (the "*" regions included when the run reads them).
 std::vector<std::size_t> RoleCounts(const std::vector<std::string>& lines, const tarvo::Vocabulary& vocabulary) {
     std::vector<std::size_t> counts;
-    bool inComment = false;
-    for (const std::string& line : lines) counts.push_back(tarvo::ReadProgramLine(line, vocabulary, inComment).roles.size());
+    for (const tarvo::ReadLine& line : tarvo::ReadCheckedProgram(lines, vocabulary)) counts.push_back(line.roles.size());
     return counts;
 }
 
@@ -104,6 +143,8 @@ void CheckPair(const std::vector<std::string>& program, const Shipped& a, const 
     for (std::size_t i = 0; i < program.size(); ++i)
         if (readInB[i] > readInA[i]) return;
     if (readInB != readInA) std::abort();
+    // Every word a run reads came across: the rewrite runs exactly as the original.
+    if (RunRecord(program, a.vocabulary) != RunRecord(there.lines, b.vocabulary)) std::abort();
     const tarvo::Translation back = tarvo::TranslateProgram(there.lines, b.vocabulary, a.vocabulary);
     // A procedure named like one of A's own keywords comes into B's words, but going back it
     // would turn into that keyword, which the rewrite refuses: the one way back that may fail.

@@ -96,4 +96,22 @@ ReadLine ReadProgramLine(std::string_view text, const Vocabulary& vocabulary, bo
     return line;
 }
 
+std::vector<ReadLine> ReadCheckedProgram(const std::vector<std::string>& lines, const Vocabulary& vocabulary) {
+    std::vector<ReadLine> read;
+    read.reserve(lines.size());
+    bool inComment = false;
+    for (const std::string& text : lines) read.push_back(ReadProgramLine(text, vocabulary, inComment));
+    // An odd number of toggles leaves the comment open: the run reads no line of a region.
+    if (inComment) return read;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (read[i].kind != LineKind::InsideComment) continue;
+        bool outside = false;
+        ReadLine line = ReadProgramLine(lines[i], vocabulary, outside);
+        if (line.kind == LineKind::Rejected && FactsOf(line.slot).languageWord)
+            line.roles.push_back({0, WordRole::Keyword, line.slot});
+        read[i] = std::move(line);
+    }
+    return read;
+}
+
 }  // namespace tarvo

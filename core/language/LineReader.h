@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -51,5 +52,15 @@ struct ReadLine {
 // same cuts (keywords 20 characters, words 30, condition text 12, the higher of equal slots).
 // inComment carries the "*" region from one line to the next.
 ReadLine ReadProgramLine(std::string_view line, const Vocabulary& vocabulary, bool& inComment);
+
+// Reads every line of a program the checker accepted, each with every word that the checker
+// or a run after it reads. A run starts in the comment state the check left behind. After an
+// even number of "*" lines that is no comment at all: the run reads the lines between "*"
+// lines like any other (it only skips their moves), so they are read here as keyword lines,
+// and the keyword of a line the checker would refuse outside a region (a step with more words,
+// say) still has its role. After an odd number every line but the "*" lines is inside the
+// comment for the whole run, which then reads only the "*" lines: the lines of a region are
+// read as the checker reads them, as comments.
+std::vector<ReadLine> ReadCheckedProgram(const std::vector<std::string>& lines, const Vocabulary& vocabulary);
 
 }  // namespace tarvo

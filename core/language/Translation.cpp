@@ -74,11 +74,11 @@ Translation TranslateProgram(const std::vector<std::string>& lines, const Vocabu
     std::vector<std::string> rewritten;
     rewritten.reserve(lines.size());
     t.edits.resize(lines.size());
-    bool inComment = false;
+    // Every word a run reads is rewritten, the lines of a "*" region included when the run
+    // reads them: the new words then run exactly as the old ones did.
+    const std::vector<ReadLine> read = ReadCheckedProgram(lines, from);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        // Lines that are no keyword line (comments, the "*" regions, empty lines) have no
-        // word to rewrite.
-        const ReadLine line = ReadProgramLine(lines[i], from, inComment);
+        const ReadLine& line = read[i];
         const PlacedWord* name = NamedProcedure(line);
         if (name && BecomesKeyword(name->text, from, to)) {
             t.result = Translation::Result::NameClash;

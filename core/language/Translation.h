@@ -32,13 +32,15 @@ struct Translation {
     std::string clashName;
 };
 
-// Reads the program as the old language's checker reads it and writes every word that has a
-// meaning in the new language's words: the keyword at the keyword position, the end word of
-// an end line, the times word of a repeat, the condition (with its negation) of a while or an
-// if and the then word after it. Everything else (names, counts, comments, the "*" regions,
-// blanks, letter case of the untouched words) stays byte for byte. A procedure name that the
-// new language reads as one of its keywords (and the old one did not) would confuse the
-// reader of the new words, so then nothing is rewritten.
+// Reads the program as the old language's checker and a run after it read it, and writes every
+// word that has a meaning in the new language's words: the keyword at the keyword position, the
+// end word of an end line, the times word of a repeat, the condition (with its negation) of a
+// while or an if and the then word after it. The lines of the "*" regions are rewritten when a
+// run reads them (an even number of "*" lines); a word there that the old language does not
+// know stays as it is. Everything else (names, counts, comments, the "*" lines themselves,
+// regions no run reads, blanks, letter case of the untouched words) stays byte for byte. A
+// procedure name that the new language reads as one of its keywords (and the old one did not)
+// would confuse the reader of the new words, so then nothing is rewritten.
 Translation TranslateProgram(const std::vector<std::string>& lines, const Vocabulary& from, const Vocabulary& to);
 
 // A rewritten program carried into the new language's code page, as a file of that language

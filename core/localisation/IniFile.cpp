@@ -34,7 +34,10 @@ struct IniFile::Impl {
     std::string path;
     bool exists = false;
     bool unreadable = false;
+    bool tooLarge = false;
     bool crlf = false;
+    ReadStatus status = ReadStatus::Read;
+    int error = 0;
 };
 
 IniFile::IniFile(const std::string& path) : impl_(std::make_unique<Impl>()) {
@@ -42,8 +45,11 @@ IniFile::IniFile(const std::string& path) : impl_(std::make_unique<Impl>()) {
     impl_->ini.SetSpaces(false);
     // A folder in place of the file, or a file that is there but may not be read, reads as
     // empty like a missing one, but must not be overwritten.
-    const FileContents file = ReadWholeFile(path, NoReadLimit);
+    const FileContents file = ReadWholeFile(path, MaxIniFileSize);
     impl_->unreadable = !file.Ok() && file.status != ReadStatus::Missing;
+    impl_->tooLarge = file.status == ReadStatus::TooLarge;
+    impl_->status = file.status;
+    impl_->error = file.error;
     if (!file.Ok()) return;
     impl_->exists = true;
     impl_->crlf = file.bytes.find("\r\n") != std::string::npos;
@@ -53,6 +59,12 @@ IniFile::IniFile(const std::string& path) : impl_(std::make_unique<Impl>()) {
 IniFile::~IniFile() = default;
 
 bool IniFile::Exists() const { return impl_->exists; }
+
+bool IniFile::TooLarge() const { return impl_->tooLarge; }
+
+ReadStatus IniFile::Status() const { return impl_->status; }
+
+int IniFile::ReadError() const { return impl_->error; }
 
 bool IniFile::HasKey(const std::string& section, const std::string& key) const {
     return impl_->ini.GetValue(section.c_str(), key.c_str(), nullptr) != nullptr;

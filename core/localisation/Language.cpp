@@ -106,8 +106,9 @@ std::string ResolveLanguageFile(const std::string& appFolder, const std::string&
     return ResolveInFolder(folder, path.substr(folder.size()));
 }
 
-LanguageTexts ReadLanguageFile(const std::string& path) {
-    const IniFile file(path);
+LanguageTexts ReadLanguageFile(const std::string& path) { return TextsOf(IniFile(path)); }
+
+LanguageTexts TextsOf(const IniFile& file) {
     LanguageTexts texts;
     texts.Name = file.ReadString("General", "Name");
     texts.codePage = &CodePageOf(file);

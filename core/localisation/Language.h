@@ -70,7 +70,11 @@ std::string ResolveLanguageFile(const std::string& appFolder, const std::string&
 // File9, File10).
 std::string FileKey(int n);
 
+// The texts of a language file; one that cannot be read gives all-empty texts.
 LanguageTexts ReadLanguageFile(const std::string& path);
+// The same, from a language file read already.
+class IniFile;
+LanguageTexts TextsOf(const IniFile& file);
 
 // Language n as the catalogue lists it (Files/File<n>); an unlisted n reads as all empty.
 LanguageTexts ReadLanguage(const std::string& appFolder, int n);
@@ -103,8 +107,19 @@ KeywordValues ToKeywordValues(const LanguageTexts& texts);
 // Refills the vocabulary and the five messages from the language.
 void ApplyToSession(Session& session, const LanguageTexts& texts);
 
-// What is wrong with a language file, one readable sentence per problem (empty: nothing):
-// missing keys and vocabulary values that can never be matched or that clash.
+// A language file read once: its texts, and what is wrong with it, one readable sentence per
+// problem (empty: nothing). A file that cannot be read whole (missing, a folder, a pipe, more
+// than MaxIniFileSize bytes, a failed read) has all-empty texts and that one problem; any
+// other file has its texts and the problems of its keys: an unknown code page name, missing
+// keys, and vocabulary values that can never be matched or that clash.
+struct CheckedLanguage {
+    LanguageTexts texts;
+    std::vector<std::string> problems;
+    bool Sound() const { return problems.empty(); }
+};
+CheckedLanguage ReadCheckedLanguage(const std::string& path);
+
+// The problems of ReadCheckedLanguage.
 std::vector<std::string> LanguageProblems(const std::string& path);
 // The optional keys the file does not give, in table order: no problem, since their English
 // texts stand in, but worth a note to whoever translates the file.

@@ -3,6 +3,7 @@
 // characters, a condition is compared on its first 12, and equal slots resolve to the higher.
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 #include "core/language/Vocabulary.h"
 #include "core/localisation/IniFile.h"
@@ -102,22 +103,46 @@ void CheckConditions(const LanguageTexts& texts, Problems& problems) {
     CheckClashes(texts, names, std::size(names), "one condition could never be told from the other", problems);
 }
 
+// Why a file could not be read whole.
+std::string ReadProblem(const std::string& path, const IniFile& file) {
+    std::string why;
+    switch (file.Status()) {
+        case ReadStatus::Read: break;
+        case ReadStatus::Missing: why = "there is no such file"; break;
+        case ReadStatus::Folder: why = "it is a folder"; break;
+        case ReadStatus::Pipe: why = "it is a pipe"; break;
+        case ReadStatus::TooLarge:
+            why = "it holds more than " + std::to_string(MaxIniFileSize) + " bytes, far more than any language file";
+            break;
+        case ReadStatus::CannotOpen:
+        case ReadStatus::CannotRead: why = file.ReadError() != 0 ? std::strerror(file.ReadError()) : "the read failed"; break;
+    }
+    return "cannot read the language file " + path + ": " + why;
+}
+
 }  // namespace
 
-std::vector<std::string> LanguageProblems(const std::string& path) {
+CheckedLanguage ReadCheckedLanguage(const std::string& path) {
     const IniFile file(path);
-    if (!file.Exists()) return {"cannot read the language file " + path};
-    Problems problems;
+    CheckedLanguage language;
+    if (file.Status() != ReadStatus::Read) {
+        language.problems.push_back(ReadProblem(path, file));
+        return language;
+    }
+    language.texts = TextsOf(file);
+    const LanguageTexts& texts = language.texts;
+    Problems& problems = language.problems;
     CheckCodePage(file, problems);
     CheckMissingKeys(file, problems);
-    const LanguageTexts texts = ReadLanguageFile(path);
     CheckWordForms(file, texts, problems);
     CheckLengths(texts, problems);
     CheckClashes(texts, kSlotKeys, std::size(kSlotKeys), "a word that would be read as the higher slot", problems);
     CheckClashes(texts, kEndWordKeys, std::size(kEndWordKeys), "the closing lines of the blocks could not be told apart", problems);
     CheckConditions(texts, problems);
-    return problems;
+    return language;
 }
+
+std::vector<std::string> LanguageProblems(const std::string& path) { return ReadCheckedLanguage(path).problems; }
 
 std::vector<std::string> MissingOptionalKeys(const std::string& path) {
     const IniFile file(path);

@@ -65,9 +65,10 @@ const Row kRows[] = {
      {"PROCEDURE  square ", "  REPETE   4   FOIS", "  PAS  ", "  FIN   REPETE", "FIN PROCEDURE", "",
       "[", "EXECUTE Square", "]"},
      ""},
-    {"CommentsAndCommentRegionsStay",
+    // A closed "*" region is read by a run (its moves skipped), so its words follow the language.
+    {"CommentsStayAndRegionsFollow",
      {"// STEP, then REPEAT", "[", "*", "STEP in a region", "IF NOT EDGE THEN", "*  closes it", "step", "]"},
-     {"// STEP, then REPEAT", "[", "*", "STEP in a region", "IF NOT EDGE THEN", "*  closes it", "PAS", "]"},
+     {"// STEP, then REPEAT", "[", "*", "PAS in a region", "SI NON BORD ALORS", "*  closes it", "PAS", "]"},
      ""},
     {"AConditionTheLanguageDoesNotKnowStaysAsWritten",
      {"[", "WHILE NOT CORNER", "END WHILE", "IF ahead THEN", "STEP", "]"},

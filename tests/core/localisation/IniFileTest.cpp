@@ -179,5 +179,25 @@ TEST(IniFile, UnreadableFileIsNotOverwritten) {
     EXPECT_EQ(IniReadString(file, "Files", "Files"), "5");
 }
 
+// A 10 GiB sparse file or a device that never ends is refused after 1 MiB, read as empty and
+// never written over: before, reading it whole ended the process (std::bad_alloc).
+TEST(IniFile, FileBeyondTheLimitReadsAsEmptyAndIsNotOverwritten) {
+    TempFolder folder;
+    const std::string huge = folder.Write("settings.ini", "[Current]\nLang=3\n");
+    std::filesystem::resize_file(huge, std::uintmax_t{10} << 30);
+    for (const std::string& path : {huge, std::string("/dev/zero")}) {
+        SCOPED_TRACE(path);
+        const IniFile file(path);
+        EXPECT_TRUE(file.TooLarge());
+        EXPECT_EQ(file.ReadString("Current", "Lang", "0"), "0");
+    }
+    EXPECT_THROW(IniWriteString(huge, "Current", "Lang", "2"), IniWriteError);
+    EXPECT_EQ(std::filesystem::file_size(huge), std::uintmax_t{10} << 30);
+
+    const std::string fits = folder.Write("fits.ini", "[Current]\nLang=3\n" + std::string(MaxIniFileSize - 18, ';'));
+    EXPECT_FALSE(IniFile(fits).TooLarge());
+    EXPECT_EQ(IniReadString(fits, "Current", "Lang"), "3");
+}
+
 }  // namespace
 }  // namespace tarvo

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "core/localisation/Language.h"
@@ -81,7 +84,63 @@ TEST(LanguageProblems, MissingKeysAndFilesAreReported) {
     EXPECT_EQ(problems, (std::vector<std::string>{"missing key General/Name", "missing key Data/OK",
                                                   "missing key Data/Ok", "missing key Data/FThen"}));
     EXPECT_EQ(LanguageProblems(folder.Path() + "none.lng"),
-              std::vector<std::string>{"cannot read the language file " + folder.Path() + "none.lng"});
+              std::vector<std::string>{"cannot read the language file " + folder.Path() + "none.lng: there is no such file"});
+}
+
+// One read gives the texts and the problems: the same problems the check gives, the same texts
+// the plain read gives, and a broken file is never sound, whatever it holds.
+TEST(ReadCheckedLanguage, BrokenFilesAreNeverSound) {
+    TempFolder folder;
+    const std::string sound = LanguageText(SoundLanguage());
+    auto spoilt = [](const char* key, const char* value) {
+        auto data = SoundLanguage();
+        data[key] = value;
+        return LanguageText(data);
+    };
+    std::string random(4096, '\0');
+    std::uint32_t state = 12345;
+    for (char& c : random) c = static_cast<char>((state = state * 1103515245u + 12345u) >> 24);
+    const std::string sparse = folder.Path() + "sparse.lng";
+    {
+        std::ofstream out(sparse);
+    }
+    std::filesystem::resize_file(sparse, std::uintmax_t{10} << 30);  // 10 GiB, no blocks taken
+
+    const struct {
+        std::string name, path, firstProblem;
+    } cases[] = {
+        {"empty", folder.Write("empty.lng", ""), "missing key General/Name"},
+        {"truncated", folder.Write("truncated.lng", sound.substr(0, sound.size() / 2)), "missing key Data/"},
+        {"random bytes", folder.Write("random.lng", random), "missing key General/Name"},
+        {"colliding keywords", folder.Write("collide.lng", spoilt("FJump", "STEP")),
+         "FStep and FJump are both 'STEP'"},
+        {"lower case", folder.Write("lower.lng", spoilt("FRepeat", "Repeat")), "FRepeat 'Repeat' has lower-case letters"},
+        {"blank in a keyword", folder.Write("blank.lng", spoilt("FWhile", "AS LONG")), "FWhile 'AS LONG' holds a blank"},
+        {"empty keyword", folder.Write("emptyword.lng", spoilt("FStep", "")), "FStep is empty"},
+        {"unknown code page", folder.Write("codepage.lng", "[Encoding]\r\nCodepage=klingon\r\n" + sound),
+         "Encoding/Codepage 'klingon' is no code page this program knows"},
+        {"10 GiB sparse", sparse, "cannot read the language file " + sparse + ": it holds more than 1048576 bytes"},
+        {"/dev/zero", "/dev/zero", "cannot read the language file /dev/zero: it holds more than 1048576 bytes"},
+        {"folder", folder.Path(), "cannot read the language file " + folder.Path() + ": it is a folder"},
+        {"missing", folder.Path() + "none.lng", "cannot read the language file " + folder.Path() + "none.lng: there is no such file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CheckedLanguage language = ReadCheckedLanguage(c.path);
+        ASSERT_FALSE(language.Sound());
+        EXPECT_EQ(language.problems.front().substr(0, c.firstProblem.size()), c.firstProblem)
+            << ::testing::PrintToString(language.problems);
+        EXPECT_EQ(language.problems, LanguageProblems(c.path));
+        const LanguageTexts plain = ReadLanguageFile(c.path);
+        EXPECT_EQ(language.texts.Data, plain.Data);
+        EXPECT_EQ(language.texts.Name, plain.Name);
+        EXPECT_EQ(language.texts.codePage, plain.codePage);
+    }
+
+    const CheckedLanguage good = ReadCheckedLanguage(folder.Write("sound.lng", sound));
+    EXPECT_TRUE(good.Sound()) << ::testing::PrintToString(good.problems);
+    EXPECT_EQ(good.texts[DataKey::FStep], "STEP");
+    EXPECT_EQ(good.texts.Name, "Test");
 }
 
 }  // namespace
