@@ -234,7 +234,8 @@ struct Interpreter::Impl {
         return branch;
     }
 
-    // Steps 3.4 to 3.6 of the line loop: move on, pause after a command, stop at "]".
+    // The end of every line: move on, pause after a command, stop at the block's "]". Asked
+    // for every line carried out, so the bracket is tested as a character, not a string.
     void FinishLine(Frame& f) {
         ++f.p;
         if (f.executed) {
@@ -242,7 +243,8 @@ struct Interpreter::Impl {
             f.executed = false;
             host.Yield(run.PauseMs());
         }
-        if (At(*f.list, f.p).cache.normalised == "]") Leave();
+        const std::string& next = At(*f.list, f.p).cache.normalised;
+        if (next.size() == 1 && next[0] == ']') Leave();
     }
 
     void FinishCompound(Frame& f) {
