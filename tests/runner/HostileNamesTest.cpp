@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -181,6 +182,40 @@ TEST(HostileNamesTest, NoOutputIsWrittenOverAProgramGiven) {
             EXPECT_EQ(Bytes(path), program) << c.name << ": " << path;
     }
     EXPECT_FALSE(std::filesystem::exists(folder + "report/index.html"));
+}
+
+std::vector<std::string> Entries(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        names.push_back(entry.path().lexically_relative(folder).string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A picture that cannot be written ends the run with a message and status 2, and leaves no
+// file behind: neither a partial picture nor a temporary one.
+TEST(HostileNamesTest, APictureThatCannotBeWrittenEndsTheRunAndLeavesNothing) {
+    const std::string folder = Scratch();
+    const std::string program = folder + "a.trv";
+    std::ofstream(program, std::ios::binary) << Bytes(kPrograms + "square.trv");
+    std::filesystem::create_directories(folder + "report");
+    std::ofstream(folder + "report/pictures") << "a file where the pictures' folder belongs";
+    const std::vector<std::string> before = Entries(folder);
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+    } cases[] = {
+        {"png into no folder", {"--png", folder + "none/a.png", program}},
+        {"svg into no folder", {"--svg", folder + "none/a.svg", program}},
+        {"png onto a device", {"--png", "/dev/full", program}},
+        {"report thumbnails", {"--report", folder + "report", program, program}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"--language", kExample};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        EXPECT_EQ(RunInShell(args), 2) << c.name;
+        EXPECT_EQ(Entries(folder), before) << c.name;
+    }
 }
 
 // One program that cannot be read gets its row; the class still gets its page and table.
