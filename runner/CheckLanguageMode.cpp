@@ -16,22 +16,23 @@ void WarnOfTextsThatDoNotFit(const std::string& path, const LanguageTexts& texts
         Refuse(context, "the measuring of texts could not be loaded");
         return;
     }
-    for (const std::string& warning : *warnings) context.out << "warning: " << texts.codePage->ToUtf8(warning) << "\n";
+    for (const std::string& warning : *warnings) context.out << "warning: " << TerminalText(texts.codePage->ToUtf8(warning)) << "\n";
 }
 
 }  // namespace
 
 int CheckLanguageMode(const RunnerOptions& o, const RunnerContext& context) {
     const std::string& path = *o.checkLanguage;
-    LanguageTexts texts;
-    if (Refusal refusal = ReadLanguageOption(path, texts)) return Refuse(context, *refusal);
-    const std::vector<std::string> problems = LanguageProblems(path);
-    for (const std::string& problem : problems) context.out << texts.codePage->ToUtf8(problem) << "\n";
+    const CheckedLanguage checked = ReadCheckedLanguage(path);
+    const LanguageTexts& texts = checked.texts;
+    const std::vector<std::string>& problems = checked.problems;
+    if (Unread(checked)) return Refuse(context, problems.front());
+    for (const std::string& problem : problems) context.out << TerminalText(texts.codePage->ToUtf8(problem)) << "\n";
     WarnOfTextsThatDoNotFit(path, texts, context);
     // Optional keys are not problems: their English texts stand in.
     for (const std::string& key : MissingOptionalKeys(path))
         context.out << "note: optional key Data/" << key << " is missing: the built-in English text is shown\n";
-    if (problems.empty()) context.out << path << ": no problems found\n";
+    if (problems.empty()) context.out << TerminalText(NameAsUtf8(path)) << ": no problems found\n";
     return problems.empty() ? 0 : 1;
 }
 

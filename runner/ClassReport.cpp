@@ -1,6 +1,7 @@
 #include "runner/ClassReport.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "core/program/Markup.h"
 #include "runner/Report.h"
@@ -32,7 +33,12 @@ const char* const kStyle =
     "td.file{font-family:monospace;word-break:break-all;max-width:20em}"
     "img{display:block}";
 
-std::string CsvField(const std::string& text) {
+// A spreadsheet takes a cell that starts with one of these as a formula and runs it: a pupil's
+// file named "=HYPERLINK(...)" must stay text, so such a cell gets a leading apostrophe.
+bool ReadAsFormula(const std::string& text) { return !text.empty() && std::string_view("=+-@\t\r").find(text[0]) != std::string_view::npos; }
+
+std::string CsvField(std::string text) {
+    if (ReadAsFormula(text)) text.insert(0, 1, '\'');
     if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
     std::string out = "\"";
     for (char c : text) out += c == '"' ? std::string("\"\"") : std::string(1, c);
@@ -67,7 +73,7 @@ std::string ClassReportHtml(const std::vector<ClassReportRow>& rows, const Class
                 EscapeMarkup(row.message) + "</td><td>" + EndPlace(row) + "</td><td>" +
                 std::to_string(row.pauses) + "</td>";
         if (compared) page += "<td>" + Matches(row) + "</td>";
-        page += "<td>" + Thumbnail(row.picture, "drawing of " + file) + "</td>";
+        page += "<td>" + (row.picture.empty() ? "" : Thumbnail(row.picture, "drawing of " + file)) + "</td>";
         if (compared) page += "<td>" + Thumbnail(heading.referencePicture, "drawing of the reference") + "</td>";
         page += "</tr>\n";
     }

@@ -30,7 +30,9 @@ std::vector<ClassReportRow> ReportOrder(std::vector<ClassReportRow> rows);
 // pictures are files next to it). Every pupil-controlled text is escaped.
 std::string ClassReportHtml(const std::vector<ClassReportRow>& rows, const ClassReportHeading& heading);
 
-// The same rows as comma-separated values (RFC 4180: CR LF lines, fields quoted where needed).
+// The same rows as comma-separated values (RFC 4180: CR LF lines, fields quoted where needed);
+// a text a spreadsheet would take as a formula (starting with =, +, -, @, TAB or CR) starts
+// with an apostrophe, which keeps it text.
 std::string ClassReportCsv(const std::vector<ClassReportRow>& rows);
 
 }  // namespace tarvo

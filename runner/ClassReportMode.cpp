@@ -33,8 +33,16 @@ public:
         ClassReportRow row{run.file, run.outcome, run.message, run.walker.X, run.walker.Y, run.walker.Heading,
                            run.pauses, std::nullopt, "pictures/" + std::to_string(rows_.size() + 1) + ".png"};
         if (run.comparison) row.matches = run.comparison->All();
-        writers.Write(folder_ + "/" + row.picture, picture.png);
+        if (run.picture) writers.Write(folder_ + "/" + row.picture, picture.png);
+        else row.picture.clear();
         rows_.push_back(std::move(row));
+    }
+
+    std::vector<std::string> Targets(std::size_t programs) const override {
+        std::vector<std::string> targets = {folder_ + "/index.html", folder_ + "/results.csv",
+                                            folder_ + "/pictures/reference.png"};
+        for (std::size_t i = 1; i <= programs; ++i) targets.push_back(folder_ + "/pictures/" + std::to_string(i) + ".png");
+        return targets;
     }
 
     Refusal Write() const {
@@ -59,10 +67,11 @@ int ClassReportMode(const RunnerOptions& o, const RunnerContext& context) {
     Batch batch(o, context, &pages);
     const std::function<Refusal()> phases[] = {
         [&] { return batch.CheckDrawing(); }, [&] { return batch.LoadLanguage(); }, [&] { return pages.MakeFolders(); },
-        [&] { return batch.LoadPrograms(); }, [&] { return batch.RunAll(); },       [&] { return pages.Write(); }};
+        [&] { return batch.LoadPrograms(); }, [&] { return batch.CheckTargets(); }, [&] { return batch.RunAll(); },
+        [&] { return pages.Write(); }};
     for (const auto& phase : phases)
         if (Refusal refusal = phase()) return Refuse(context, *refusal);
-    return batch.AllGood() ? 0 : 1;
+    return batch.SomeUnread() ? 2 : batch.AllGood() ? 0 : 1;
 }
 
 }  // namespace tarvo

@@ -28,6 +28,8 @@ public:
     virtual ~RunCollector() = default;
     virtual void TakeReference(const RunReport& run, const PictureBytes& picture, FileWriters& writers) = 0;
     virtual void Take(const RunReport& run, const PictureBytes& picture, FileWriters& writers) = 0;
+    // Every file it will write for a batch of this many programs.
+    virtual std::vector<std::string> Targets(std::size_t programs) const = 0;
 };
 
 // The programs of one call of the runner, run in turn against the reference.
@@ -41,13 +43,18 @@ public:
     Refusal CheckDrawing();
     Refusal LoadLanguage() { return tarvo::LoadLanguage(o_, context_.appFolder, texts_); }
     Refusal LoadPrograms();
+    // Refuses a picture or report file that would land on a program given to run.
+    Refusal CheckTargets() const;
     // Runs the reference, then each program, printing and drawing it; ends when every picture
     // is written.
     Refusal RunAll();
     // Whether every program finished, and ended as the reference did.
     bool AllGood() const { return allGood_; }
+    // Whether a program of the class report could not be read, and got a row that says so.
+    bool SomeUnread() const { return someUnread_; }
 
 private:
+    std::vector<std::string> Targets() const;
     bool Drawn() const { return !o_.png.empty() || !o_.svg.empty() || collector_; }
     Refusal RunReference();
     Refusal RunOne(const Program& program);
@@ -75,6 +82,7 @@ private:
     std::optional<Program> reference_;
     std::optional<RunReport> referenceRun_;
     bool allGood_ = true;
+    bool someUnread_ = false;
 };
 
 }  // namespace tarvo

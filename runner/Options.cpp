@@ -10,10 +10,10 @@ const char* const RunnerUsage =
     "usage: tarvo-run [--language FILE] [--start X,Y,H] [--max-pauses N] [--timeout SECONDS]\n"
     "                 [--json] [--png FILE|FOLDER] [--svg FILE|FOLDER] [--compare-to REFERENCE]\n"
     "                 [--line-counts] [--trace]\n"
-    "                 PROGRAM...\n"
+    "                 [--] PROGRAM...\n"
     "       tarvo-run --report FOLDER [--language FILE] [--start X,Y,H] [--compare-to REFERENCE]\n"
-    "                 PROGRAM...\n"
-    "       tarvo-run --translate-to FILE [--language FILE] PROGRAM\n"
+    "                 [--] PROGRAM...\n"
+    "       tarvo-run --translate-to FILE [--language FILE] [--] PROGRAM\n"
     "       tarvo-run --check-language FILE";
 
 namespace {
@@ -109,10 +109,17 @@ void CheckModes(const RunnerOptions& o) {
 
 RunnerOptions ParseRunnerOptions(const std::vector<std::string>& args) {
     RunnerOptions o;
+    // After "--" every argument is a file, whatever it is called: a pupil's file named "--png"
+    // in the class folder is a program, not an option.
+    bool filesOnly = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (TakeOption(args, i, o)) continue;
         const std::string& a = args[i];
-        if (a.size() > 1 && a[0] == '-') throw UsageError("unknown option " + a);
+        if (!filesOnly && a == "--") {
+            filesOnly = true;
+            continue;
+        }
+        if (!filesOnly && TakeOption(args, i, o)) continue;
+        if (!filesOnly && a.size() > 1 && a[0] == '-') throw UsageError("unknown option " + a);
         o.programs.push_back(a);
     }
     CheckModes(o);

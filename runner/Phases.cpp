@@ -1,5 +1,6 @@
 #include "runner/Phases.h"
 
+#include <algorithm>
 #include <ostream>
 
 #include "core/io/AtomicWrite.h"
@@ -10,7 +11,7 @@
 namespace tarvo {
 
 int Refuse(const RunnerContext& context, const std::string& why) {
-    context.err << "tarvo-run: " << why << "\n";
+    context.err << "tarvo-run: " << TerminalText(NameAsUtf8(why)) << "\n";
     return 2;
 }
 
@@ -27,10 +28,19 @@ std::string ReadProblem(const FileContents& file, const std::string& path) {
     return "";
 }
 
+// A file that could not be read whole has that one problem and no texts at all; an empty or
+// damaged file that was read has a problem for each missing key.
+bool Unread(const CheckedLanguage& checked) {
+    const LanguageTexts& texts = checked.texts;
+    return checked.problems.size() == 1 && texts.Name.empty() && texts.Optional.empty() &&
+           std::all_of(texts.Data.begin(), texts.Data.end(), [](const std::string& text) { return text.empty(); });
+}
+
 Refusal ReadLanguageOption(const std::string& path, LanguageTexts& texts) {
-    const FileContents file = ReadWholeFile(path, NoReadLimit);
-    if (!file.Ok()) return ReadProblem(file, path);
-    texts = ReadLanguageFile(path);
+    CheckedLanguage language = ReadCheckedLanguage(path);
+    if (Unread(language)) return language.problems.front();
+    if (!language.Sound()) return language.texts.codePage->ToUtf8(language.problems.front());
+    texts = std::move(language.texts);
     return std::nullopt;
 }
 
@@ -43,7 +53,7 @@ Refusal LoadLanguage(const RunnerOptions& o, const std::string& appFolder, Langu
 Refusal LoadProgram(const std::string& path, Program& program) {
     const FileContents file = ReadProgramBytes(path);
     if (!file.Ok()) return ReadProblem(file, path);
-    program = {path, SplitProgramText(file.bytes)};
+    program = {path, SplitProgramText(file.bytes), std::nullopt};
     return std::nullopt;
 }
 

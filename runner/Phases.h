@@ -30,14 +30,20 @@ int Refuse(const RunnerContext& context, const std::string& why);
 // Why a file the runner was given cannot be taken.
 std::string ReadProblem(const FileContents& file, const std::string& path);
 
-// A language file named on the command line must be there; reading it never fails after that.
+// A language file named on the command line is read once, through the bounded reader, and
+// taken only when the language check finds nothing wrong with it: a broken language would
+// erase or merge a program's words. The refusal is its first problem.
 Refusal ReadLanguageOption(const std::string& path, LanguageTexts& texts);
+// Whether the checked file could not be read whole: then its one problem names the file in
+// the system's bytes, not in the language's code page.
+bool Unread(const CheckedLanguage& checked);
 // The --language file, or the first of the program's own languages.
 Refusal LoadLanguage(const RunnerOptions& o, const std::string& appFolder, LanguageTexts& texts);
 
 struct Program {
     std::string path;
     std::vector<std::string> lines;
+    Refusal unread;  // why the file could not be read, when the class report goes on without it
 };
 
 // A program file is read by the window's rule: the text up to a zero byte, within the

@@ -17,9 +17,13 @@ std::string PicturePath(const std::string& target, bool labelled, const std::str
     std::string name = program.substr(program.rfind('/') + 1);
     const std::size_t dot = name.rfind('.');
     if (dot != std::string::npos && dot > 0) name.resize(dot);
-    mkdir(target.c_str(), 0777);
     return target + "/" + name + extension;
 }
+
+// The next program runs while the helper draws: a few pictures are kept in flight.
+constexpr std::size_t kInFlight = 4;
+
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 }  // namespace
 
@@ -30,11 +34,51 @@ Refusal Batch::CheckDrawing() {
     return std::nullopt;
 }
 
+// A plain run refuses the whole batch for one unreadable program, before any runs; the class
+// report gives such a program its row instead, so that the class gets its page.
 Refusal Batch::LoadPrograms() {
-    if (Refusal refusal = tarvo::LoadPrograms(o_.programs, programs_)) return refusal;
+    if (!collector_) {
+        if (Refusal refusal = tarvo::LoadPrograms(o_.programs, programs_)) return refusal;
+    } else {
+        for (const std::string& path : o_.programs) {
+            programs_.emplace_back();
+            if (Refusal refusal = LoadProgram(path, programs_.back())) programs_.back() = {path, {}, refusal};
+        }
+    }
     if (!o_.compareTo) return std::nullopt;
     reference_.emplace();
     return LoadProgram(*o_.compareTo, *reference_);
+}
+
+std::vector<std::string> Batch::Targets() const {
+    std::vector<std::string> targets;
+    const bool labelled = programs_.size() > 1 || reference_;
+    for (const Program& program : programs_) {
+        if (!o_.png.empty()) targets.push_back(PicturePath(o_.png, labelled, program.path, ".png"));
+        if (!o_.svg.empty()) targets.push_back(PicturePath(o_.svg, labelled, program.path, ".svg"));
+    }
+    if (collector_)
+        for (std::string& target : collector_->Targets(programs_.size())) targets.push_back(std::move(target));
+    return targets;
+}
+
+// Checked before anything is written: a picture or report file never replaces a program given
+// to run or the reference.
+Refusal Batch::CheckTargets() const {
+    std::vector<std::pair<struct stat, std::string>> given;
+    std::vector<std::string> paths = o_.programs;
+    if (o_.compareTo) paths.push_back(*o_.compareTo);
+    for (const std::string& path : paths) {
+        struct stat s {};
+        if (stat(path.c_str(), &s) == 0) given.emplace_back(s, path);
+    }
+    for (const std::string& target : Targets()) {
+        struct stat s {};
+        if (stat(target.c_str(), &s) != 0) continue;
+        for (const auto& [program, path] : given)
+            if (SameFile(s, program)) return "will not write " + target + " over the program " + path;
+    }
+    return std::nullopt;
 }
 
 Refusal Batch::RunAll() {
@@ -54,6 +98,17 @@ Refusal Batch::RunReference() {
 }
 
 Refusal Batch::RunOne(const Program& program) {
+    if (program.unread) {
+        Refuse(context_, *program.unread);
+        allGood_ = false;
+        someUnread_ = true;
+        RunReport run;
+        run.file = program.path;
+        run.outcome = "unreadable";
+        run.message = NameAsUtf8(*program.unread);
+        asked_.push_back({std::move(run), false});
+        return asked_.size() < kInFlight ? std::nullopt : TakePicture();
+    }
     const bool labelled = programs_.size() > 1 || reference_;
     RunReport run = RunProgram(program, o_, texts_, {o_.trace, labelled, Drawn()}, context_.out);
     if (referenceRun_) run.comparison = run.Against(*referenceRun_);
@@ -63,9 +118,7 @@ Refusal Batch::RunOne(const Program& program) {
     return Drawn() ? Draw(std::move(run), false) : std::nullopt;
 }
 
-// The next program runs while the helper draws: a few pictures are kept in flight.
 Refusal Batch::Draw(RunReport run, bool reference) {
-    constexpr std::size_t kInFlight = 4;
     const bool png = reference || !o_.png.empty() || collector_, svg = !reference && !o_.svg.empty();
     if (Refusal refusal = drawing_.Ask(run, png, svg)) return refusal;
     asked_.push_back({std::move(run), reference});
@@ -74,20 +127,24 @@ Refusal Batch::Draw(RunReport run, bool reference) {
 
 Refusal Batch::TakePicture() {
     PictureBytes picture;
-    if (Refusal refusal = drawing_.Take(picture)) return refusal;
+    // A program that could not be read has no drawing: it only takes its row.
+    if (asked_.front().run.picture)
+        if (Refusal refusal = drawing_.Take(picture)) return refusal;
     const Asked drawn = std::move(asked_.front());
     asked_.pop_front();
     if (drawn.reference) {
         collector_->TakeReference(drawn.run, picture, writers_);
         return std::nullopt;
     }
-    SavePictures(drawn.run, picture);
+    if (drawn.run.picture) SavePictures(drawn.run, picture);
     if (collector_) collector_->Take(drawn.run, picture, writers_);
     return WriteFailures(false);
 }
 
 void Batch::SavePictures(const RunReport& run, const PictureBytes& picture) {
     const bool labelled = programs_.size() > 1 || reference_;
+    for (const std::string* folder : {&o_.png, &o_.svg})
+        if (labelled && !folder->empty()) mkdir(folder->c_str(), 0777);
     if (!o_.png.empty()) writers_.Write(PicturePath(o_.png, labelled, run.file, ".png"), picture.png);
     if (!o_.svg.empty()) writers_.Write(PicturePath(o_.svg, labelled, run.file, ".svg"), picture.svg);
 }
@@ -102,7 +159,8 @@ Refusal Batch::WriteFailures(bool wait) {
 int RunProgramsMode(const RunnerOptions& o, const RunnerContext& context) {
     Batch batch(o, context, nullptr);
     const std::function<Refusal()> phases[] = {[&] { return batch.CheckDrawing(); }, [&] { return batch.LoadLanguage(); },
-                                               [&] { return batch.LoadPrograms(); }, [&] { return batch.RunAll(); }};
+                                               [&] { return batch.LoadPrograms(); }, [&] { return batch.CheckTargets(); },
+                                               [&] { return batch.RunAll(); }};
     for (const auto& phase : phases)
         if (Refusal refusal = phase()) return Refuse(context, *refusal);
     return batch.AllGood() ? 0 : 1;

@@ -12,22 +12,32 @@ namespace {
 
 const char kWalkerMarks[4] = {'>', '^', '<', 'v'};
 
-// How many bytes the UTF-8 sequence that starts with this byte takes; 0 for a byte no
-// sequence starts with.
-std::size_t SequenceLength(unsigned char c) {
+// The length of the well-formed UTF-8 sequence at i, or 0: no overlong forms, no surrogates,
+// nothing above U+10FFFF (the lead bytes C0, C1 and F5..FF begin no sequence at all).
+std::size_t SequenceAt(const std::string& bytes, std::size_t i) {
+    const auto at = [&](std::size_t k) { return static_cast<unsigned char>(bytes[i + k]); };
+    const unsigned char c = at(0);
     if (c < 0x80) return 1;
-    if ((c >> 5) == 6) return 2;
-    if ((c >> 4) == 14) return 3;
-    return (c >> 3) == 30 ? 4 : 0;
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xbf;  // the range of the second byte
+    if (c >= 0xc2 && c <= 0xdf) length = 2;
+    else if (c >= 0xe0 && c <= 0xef) length = 3;
+    else if (c >= 0xf0 && c <= 0xf4) length = 4;
+    else return 0;
+    if (c == 0xe0) low = 0xa0;        // below: overlong
+    else if (c == 0xed) high = 0x9f;  // above: a surrogate
+    else if (c == 0xf0) low = 0x90;   // below: overlong
+    else if (c == 0xf4) high = 0x8f;  // above: beyond U+10FFFF
+    if (i + length > bytes.size() || at(1) < low || at(1) > high) return 0;
+    for (std::size_t k = 2; k < length; ++k)
+        if ((at(k) >> 6) != 2) return 0;
+    return length;
 }
 
 bool IsUtf8(const std::string& bytes) {
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const std::size_t length = SequenceLength(static_cast<unsigned char>(bytes[i]));
-        if (length == 0 || i + length > bytes.size()) return false;
-        for (std::size_t k = 1; k < length; ++k)
-            if ((static_cast<unsigned char>(bytes[i + k]) >> 6) != 2) return false;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t length = SequenceAt(bytes, i);
+        if (length == 0) return false;
         i += length;
     }
     return true;
@@ -90,7 +100,7 @@ void WriteLineCounts(std::ostream& out, const RunReport& r) {
         char number[24];
         std::snprintf(number, sizeof number, "%4zu", i + 1);
         out << number << " " << std::string(10 - std::min<std::size_t>(10, count.size()), ' ') << count << " | "
-            << r.codePage->ToUtf8((*r.lines)[i]) << "\n";
+            << TerminalText(r.codePage->ToUtf8((*r.lines)[i])) << "\n";
     }
 }
 
@@ -112,6 +122,27 @@ void WriteFieldText(std::ostream& out, const RunReport& r) {
 
 std::string NameAsUtf8(const std::string& bytes) { return IsUtf8(bytes) ? bytes : Latin1().ToUtf8(bytes); }
 
+std::string TerminalText(const std::string& utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    char escaped[8];
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        const auto next = i + 1 < utf8.size() ? static_cast<unsigned char>(utf8[i + 1]) : 0;
+        if ((c < 0x20 && c != '\t') || c == 0x7f) {
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+            out += escaped;
+        } else if (c == 0xc2 && next >= 0x80 && next <= 0x9f) {
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", next);
+            out += escaped;
+            ++i;
+        } else {
+            out += utf8[i];
+        }
+    }
+    return out;
+}
+
 Comparison RunReport::Against(const RunReport& reference) const {
     const Walker& b = reference.walker;
     return {trail == reference.trail, walker.X == b.X && walker.Y == b.Y, walker.Heading == b.Heading};
@@ -131,9 +162,9 @@ void WriteJson(std::ostream& out, const RunReport& r, bool withFile) {
 
 void WriteSummary(std::ostream& out, const RunReport& r) {
     const Walker& w = r.walker;
-    out << "program:  " << NameAsUtf8(r.file) << "\n"
+    out << "program:  " << TerminalText(NameAsUtf8(r.file)) << "\n"
         << "outcome:  " << r.outcome << "\n"
-        << "message:  " << r.message << "\n"
+        << "message:  " << TerminalText(r.message) << "\n"
         << "position: " << int(w.X) << "," << int(w.Y) << " facing " << HeadingNames[w.Heading] << "\n"
         << "pauses:   " << r.pauses << "   crashes: " << r.crashes << "\n";
     if (r.comparison) {
@@ -159,7 +190,7 @@ void WriteTraceEntry(std::ostream& out, const TraceEntry& e, bool json, const st
     std::string text = e.codePage.ToUtf8(e.text);
     text.erase(0, text.find_first_not_of(' '));
     text.erase(text.find_last_not_of(' ') + 1);
-    out << "line " << e.line << ": " << text << " -> " << int(w.X) << "," << int(w.Y) << " facing "
+    out << "line " << e.line << ": " << TerminalText(text) << " -> " << int(w.X) << "," << int(w.Y) << " facing "
         << HeadingNames[w.Heading] << (e.skipped ? " (skipped)" : "") << "\n";
 }
 

@@ -18,6 +18,11 @@ extern const char* const HeadingNames[4];
 // when its bytes are UTF-8 already, else each byte read as Latin-1.
 std::string NameAsUtf8(const std::string& bytes);
 
+// UTF-8 text for the terminal: every control character but TAB shown as an escape (\x1b for
+// ESC, \x7f for DEL, \u009b for a C1 control), so that a pupil's file name or program line
+// cannot move the cursor, retitle or clear the window, or begin a line of its own.
+std::string TerminalText(const std::string& utf8);
+
 // Whether a program ended where a reference program ended.
 struct Comparison {
     bool sameTrail, samePosition, sameHeading;

@@ -22,7 +22,7 @@ int RunnerMain(const std::vector<std::string>& args, const std::string& appFolde
     try {
         o = ParseRunnerOptions(args);
     } catch (const UsageError& e) {
-        err << "tarvo-run: " << e.what() << "\n" << RunnerUsage << "\n";
+        err << "tarvo-run: " << TerminalText(NameAsUtf8(e.what())) << "\n" << RunnerUsage << "\n";
         return 2;
     }
     const RunnerContext context{appFolder, out, err, drawing};

@@ -56,7 +56,7 @@ int TranslateMode(const RunnerOptions& o, const RunnerContext& context) {
     const std::optional<std::string> left = Rewritten(r, t);
     context.out << JoinProgramText(t.lines);
     if (!left) return 0;
-    context.err << "tarvo-run: " << *left << "\n";
+    context.err << "tarvo-run: " << TerminalText(NameAsUtf8(*left)) << "\n";
     return 1;
 }
 

@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{"UnknownOption", {"--frobnicate", kPrograms + "square.trv"}, "unknown option"},
                       UsageCase{"MissingProgram", {kPrograms + "no-such-file.trv"}, "cannot open"},
                       UsageCase{"FolderAsProgram", {kPrograms}, "is a folder"},
-                      UsageCase{"MissingLanguage", {"--language", kPrograms + "missing.lng", kPrograms + "square.trv"}, "cannot open"}),
+                      UsageCase{"MissingLanguage", {"--language", kPrograms + "missing.lng", kPrograms + "square.trv"}, "cannot read the language file"}),
     testing::RowName());
 
 // Program files are read by the window's rule; what the window refuses, the runner refuses
@@ -70,8 +70,8 @@ TEST(RunnerTest, FilesTheWindowWouldNotOpenAreRefused) {
         std::string says;
     } cases[] = {
         {{"--language", language, pipe}, "tarvo-run: " + pipe + " is a pipe, not a file\n"},
-        {{"--language", pipe, kPrograms + "square.trv"}, "tarvo-run: " + pipe + " is a pipe, not a file\n"},
-        {{"--check-language", pipe}, "tarvo-run: " + pipe + " is a pipe, not a file\n"},
+        {{"--language", pipe, kPrograms + "square.trv"}, "tarvo-run: cannot read the language file " + pipe + ": it is a pipe\n"},
+        {{"--check-language", pipe}, "tarvo-run: cannot read the language file " + pipe + ": it is a pipe\n"},
         {{"--language", language, large}, "tarvo-run: " + large + " is too large: text exceeds memo capacity\n"},
         {{"--language", language, "--compare-to", large, kPrograms + "square.trv"},
          "tarvo-run: " + large + " is too large: text exceeds memo capacity\n"},
@@ -136,7 +136,10 @@ TEST(RunnerTest, TraceAndLineCountsInTheSummary) {
 
 TEST(RunnerTest, MessagesAreWrittenAsUtf8) {
     const std::string folder = ::testing::TempDir();
-    std::ofstream(folder + "latin1.lng", std::ios::binary) << "[Data]\nMsg1=Termin\xe9 \"ok\"\n";
+    std::ifstream example(kPrograms + "example.lng", std::ios::binary);
+    std::string language(std::istreambuf_iterator<char>(example), {});
+    language.replace(language.find("Msg1=Program finished."), 22, "Msg1=Termin\xe9 \"ok\"");
+    std::ofstream(folder + "latin1.lng", std::ios::binary) << language;
     std::ofstream(folder + "none.trv", std::ios::binary) << "[\r\n]\r\n";
     const Invocation r = RunTool({"--json", "--language", folder + "latin1.lng", folder + "none.trv"});
     EXPECT_NE(r.out.find("\"message\": \"Termin\xc3\xa9 \\\"ok\\\"\""), std::string::npos) << r.out;

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -137,11 +139,66 @@ TEST(TranslateTest, TakesOneReadableProgramAndLanguage) {
     EXPECT_EQ(RunTool({"--translate-to", kLanguages + "English.lng", program, program}).status, 2);
     const Invocation missing = RunTool({"--translate-to", kLanguages + "Missing.lng", program});
     EXPECT_EQ(missing.status, 2);
-    EXPECT_NE(missing.err.find("cannot open"), std::string::npos) << missing.err;
+    EXPECT_NE(missing.err.find("cannot read the language file"), std::string::npos) << missing.err;
     // Without --language the program is read in the catalogue's first language.
     const Invocation fromCatalogue = RunTool({"--translate-to", kLanguages + "English.lng",
                                               Scratch("romana.trv", "[\r\nPAS\r\n]\r\n")});
     EXPECT_EQ(fromCatalogue.out, "[\r\nSTEP\r\n]\r\n") << fromCatalogue.err;
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+// A language the check would reject is refused as target and as source, with its first
+// problem, before a word is printed or a program is run: a broken target would erase or merge
+// the program's keywords. Devices and huge files end in a message, not in an exhausted memory.
+TEST(TranslateTest, ALanguageTheCheckRejectsIsRefusedWithItsFirstProblem) {
+    const std::string english = Bytes(kLanguages + "English.lng");
+    ASSERT_FALSE(english.empty());
+    const std::string sparse = ::testing::TempDir() + "sparse.lng";
+    {
+        std::ofstream(sparse, std::ios::binary) << "";
+    }
+    ASSERT_EQ(::truncate(sparse.c_str(), 10LL << 30), 0);
+    const struct {
+        const char* name;
+        std::string path;
+    } cases[] = {
+        {"empty", Scratch("empty.lng", "")},
+        {"truncated", Scratch("truncated.lng", english.substr(0, english.size() / 3))},
+        {"random", Scratch("random.lng", std::string("\x9a\x01[\xff=\n\x00zz", 9))},
+        {"collision", Scratch("collision.lng", Replaced(english, "FStep=STEP", "FStep=JUMP"))},
+        {"lower case", Scratch("lower.lng", Replaced(english, "FStep=STEP", "FStep=step"))},
+        {"blank inside", Scratch("blank.lng", Replaced(english, "FStep=STEP", "FStep=ST EP"))},
+        {"empty word", Scratch("emptyword.lng", Replaced(english, "FStep=STEP", "FStep="))},
+        {"unknown code page", Scratch("page.lng", Replaced(english, "Codepage=", "Codepage=X-"))},
+        {"zeros", "/dev/zero"},
+        {"random device", "/dev/urandom"},
+        {"10 GiB sparse", sparse},
+    };
+    const std::string program = kTeacher + "line.trv";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Invocation into = RunTool({"--language", kLanguages + "English.lng", "--translate-to", c.path, program});
+        EXPECT_EQ(into.status, 2);
+        EXPECT_EQ(into.out, "");
+        const Invocation check = RunTool({"--check-language", c.path});
+        ASSERT_FALSE(check.out.empty() && check.err.empty());
+        const std::string first = check.status == 2 ? check.err : "tarvo-run: " + check.out.substr(0, check.out.find('\n') + 1);
+        EXPECT_EQ(into.err, first);
+        const Invocation from = RunTool({"--language", c.path, "--translate-to", kLanguages + "English.lng", program});
+        EXPECT_EQ(from.status, 2);
+        EXPECT_EQ(from.out, "");
+        EXPECT_EQ(from.err, first);
+        const Invocation run = RunTool({"--json", "--language", c.path, program});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, first);
+    }
+    std::remove(sparse.c_str());
 }
 
 }  // namespace
