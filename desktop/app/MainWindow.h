@@ -117,6 +117,7 @@ private:
     // After another program came in (New, Open, the command line).
     void StartAfresh();
     void ChooseLanguage(int n);
+    void UseLanguageTexts(int n, const LanguageTexts& texts);
     // Shows the window at k times its designed size; the choice is kept for the next start.
     void SetZoom(int k, bool remember = true);
     // Asks before the window closes; on Yes a run is stopped and the language saved.
