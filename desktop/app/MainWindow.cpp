@@ -332,7 +332,11 @@ void MainWindow::StartAfresh() {
 }
 
 void MainWindow::ApplyLanguage(int n) {
-    texts_ = tarvo::ApplyLanguage(session_, PathBytes(appFolder_), n, labelled_);
+    UseLanguageTexts(n, tarvo::ApplyLanguage(session_, PathBytes(appFolder_), n, labelled_));
+}
+
+void MainWindow::UseLanguageTexts(int n, const LanguageTexts& texts) {
+    texts_ = texts;
     editor_->UseLanguage(texts_);
     document_->UseLanguage(texts_);
     TickLanguage(languageItem_->menu(), n);
@@ -374,11 +378,20 @@ void MainWindow::ChooseLanguage(int n) {
         TickLanguage(languageItem_->menu(), session_.CurrentLanguage);  // the click moved the tick
         return ShowError(this, QStringLiteral("Cannot open file ") + PathText(file.path));
     }
+    // Read once, and checked: a broken file (a lost keyword, two words that clash) would
+    // rewrite the program into something that no longer means what it did.
+    const CheckedLanguage language = ReadCheckedLanguage(file.path);
+    if (!language.Sound()) {
+        TickLanguage(languageItem_->menu(), session_.CurrentLanguage);
+        return ShowError(this, QStringLiteral("Cannot open file ") + PathText(file.path) + QStringLiteral(": ") +
+                                   QString::fromStdString(language.problems.front()));
+    }
     const Vocabulary previous = session_.vocabulary;
     const CodePage& writtenIn = editor_->Page();
     const std::vector<std::string> lines = editor_->Lines();  // in the old code page
     session_.CurrentLanguage = static_cast<std::uint16_t>(n);
-    ApplyLanguage(session_.CurrentLanguage);
+    ApplyLanguageTexts(session_, language.texts, labelled_);
+    UseLanguageTexts(n, language.texts);
     const Translation t = editor_->RewriteInLanguage(lines, previous, session_.vocabulary);
     if (t.result != Translation::Result::NameClash) return;
     const std::string text = texts_.Text("NameIsKeyword");

@@ -69,8 +69,9 @@ public:
     ~MainWindow() override;
 
     void UseDialogs(const MainWindowDialogs& dialogs);
-    // When a program with unsaved changes was left behind by a run of Tarvo that did not end
-    // cleanly, asks whether to bring it back, and does so or lets it go.
+    // For each program with unsaved changes that a run of Tarvo which did not end cleanly left
+    // behind, and that no running window holds, asks whether to bring it back, and does so
+    // or lets it go.
     void OfferRecovery();
     // Language n of the catalogue on this window and its dialogs, in the vocabulary and in
     // the messages.
@@ -117,6 +118,7 @@ private:
     // After another program came in (New, Open, the command line).
     void StartAfresh();
     void ChooseLanguage(int n);
+    void UseLanguageTexts(int n, const LanguageTexts& texts);
     // Shows the window at k times its designed size; the choice is kept for the next start.
     void SetZoom(int k, bool remember = true);
     // Asks before the window closes; on Yes a run is stopped and the language saved.

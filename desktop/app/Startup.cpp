@@ -99,7 +99,9 @@ std::uint16_t SavedLanguage(const std::string& appFolder, const Settings& settin
     if (!saved) return 0;
     // Kept as the catalogue's 16-bit language numbers are: "-1" is 65535.
     const auto n = static_cast<std::uint16_t>(*saved);
-    return FindLanguageFile(appFolder, n).readable ? n : 0;
+    // A file that cannot be read, or that is broken, is no language to start in.
+    const LanguageFile file = FindLanguageFile(appFolder, n);
+    return file.readable && ReadCheckedLanguage(file.path).Sound() ? n : 0;
 }
 
 TarvoWindows StartTarvo(Session& session, const StartupOptions& options) {

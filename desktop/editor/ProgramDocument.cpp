@@ -47,7 +47,7 @@ ProgramDocument::ProgramDocument(QWidget& window, ProgramEditor& editor, const s
     Replace(nullptr, FromBytes(NewFileName));
     // The caption shows whether there are unsaved changes, and the recovery copy follows them.
     recovery_ = std::make_unique<RecoveryCopy>(dataFolder, [this] {
-        return UnsavedProgram{PathBytes(fileName_), editor_.Lines()};
+        return UnsavedProgram{PathBytes(fileName_), editor_.ShownText()};
     });
     QTextDocument* program = editor_.Text().document();
     QObject::connect(program, &QTextDocument::modificationChanged, recovery_.get(), [this](bool changed) {
@@ -131,22 +131,31 @@ bool ProgramDocument::Save() {
     return true;
 }
 
+// One question per copy left behind. A copy taken in place of a program that is itself
+// unsaved asks about that one first; when the pupil keeps it, the copy waits for a later start.
 void ProgramDocument::OfferRecovery() {
-    const std::optional<UnsavedProgram> left = recovery_->LeftBehind();
-    if (!left) return;
-    const QString name = PathText(left->fileName);
-    QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(),
-                    FromBytes(texts_.Text("RestoreProgram"), *texts_.codePage).replace(QStringLiteral("%s"), name),
-                    QMessageBox::Yes | QMessageBox::Discard, &window_);
-    box.button(QMessageBox::Yes)->setText(FromBytes(texts_.Text("RestoreButton"), *texts_.codePage));
-    box.button(QMessageBox::Discard)->setText(FromBytes(texts_.Text("DiscardButton"), *texts_.codePage));
-    box.setDefaultButton(QMessageBox::Yes);
-    if (box.exec() != QMessageBox::Yes) return recovery_->Remove();
-    Replace(&left->lines, name);
-    editor_.SetModified(true);  // still not saved anywhere
-    ShowCaption();
-    // Showing the lines made the program unchanged for a moment, which took the copy away.
-    recovery_->Write();
+    for (LeftCopy& left : recovery_->TakeLeftBehind(editor_.Page())) {
+        const QString name = PathText(left.Program().fileName);
+        QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(),
+                        FromBytes(texts_.Text("RestoreProgram"), *texts_.codePage).replace(QStringLiteral("%s"), name),
+                        QMessageBox::Yes | QMessageBox::Discard, &window_);
+        box.button(QMessageBox::Yes)->setText(FromBytes(texts_.Text("RestoreButton"), *texts_.codePage));
+        box.button(QMessageBox::Discard)->setText(FromBytes(texts_.Text("DiscardButton"), *texts_.codePage));
+        box.setDefaultButton(QMessageBox::Yes);
+        if (box.exec() != QMessageBox::Yes) {
+            left.Remove();
+            continue;
+        }
+        if (!MayGiveUp()) continue;
+        Replace(nullptr, name);
+        editor_.ShowText(left.Program().text);
+        editor_.SetModified(true);  // still not saved anywhere
+        ShowCaption();
+        // The copy now lives in this window's slot; showing the text made the program
+        // unchanged for a moment, which took that slot's copy away.
+        left.Remove();
+        recovery_->Write();
+    }
 }
 
 // The new program, or the lines given shown as the whole program, under its file name.

@@ -51,8 +51,9 @@ public:
     bool OpenFile(const QString& name);
     // True when the program was saved under the name the pupil chose.
     bool Save();
-    // When a program with unsaved changes was left behind by a run of Tarvo that did not end
-    // cleanly, asks whether to bring it back, and does so or lets it go.
+    // For each program with unsaved changes that a run of Tarvo which did not end cleanly left
+    // behind, and that no running window holds, asks whether to bring it back, and does so
+    // or lets it go.
     void OfferRecovery();
 
 private:

@@ -79,6 +79,10 @@ void ProgramEditor::ShowProgram(const std::vector<std::string>& lines) {
         if (i > 0) program += QLatin1Char('\n');
         program += FromBytes(lines[i], Page());
     }
+    ShowText(program);
+}
+
+void ProgramEditor::ShowText(const QString& program) {
     text_->setUpdatesEnabled(false);
     text_->setPlainText(program);
     text_->setUpdatesEnabled(true);
@@ -110,6 +114,16 @@ void ProgramEditor::InsertAtTop(const std::vector<std::string>& lines, int caret
 const CodePage& ProgramEditor::Page() const { return text_->Page(); }
 
 std::vector<std::string> ProgramEditor::Lines() const { return EditorLines(*text_, Page()); }
+
+// Block by block: the whole text as plain text would turn a no-break space into a space.
+QString ProgramEditor::ShownText() const {
+    QString text;
+    for (QTextBlock block = text_->document()->begin(); block.isValid(); block = block.next()) {
+        if (block != text_->document()->begin()) text += QLatin1Char('\n');
+        text += block.text();
+    }
+    return text;
+}
 
 void ProgramEditor::SetEditable(bool editable) { text_->setEnabled(editable); }
 void ProgramEditor::TakeFocus() { text_->setFocus(Qt::OtherFocusReason); }

@@ -51,6 +51,10 @@ public:
     void StartNewProgram();
     // Shows the lines as the whole program text, as a file is opened.
     void ShowProgram(const std::vector<std::string>& lines);
+    // Shows the text as the whole program, character for character (a restored copy).
+    void ShowText(const QString& text);
+    // The text as shown, lines ended by "\n": also what the code page cannot hold.
+    QString ShownText() const;
     // Puts the lines in front of the caret's line, which moves down, so that they come out
     // in reading order above it. One undo step.
     void InsertAtCaret(const std::vector<std::string>& lines);

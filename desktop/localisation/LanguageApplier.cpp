@@ -245,9 +245,13 @@ std::vector<std::string> LanguageRowsInOrder(const LanguageWindows& windows) {
 
 LanguageTexts ApplyLanguage(Session& session, const std::string& appFolder, int n, const LanguageWindows& windows) {
     LanguageTexts texts = ReadLanguage(appFolder, n);
+    ApplyLanguageTexts(session, texts, windows);
+    return texts;
+}
+
+void ApplyLanguageTexts(Session& session, const LanguageTexts& texts, const LanguageWindows& windows) {
     ApplyTextsToWindows(texts, windows);
     ApplyToSession(session, texts);
-    return texts;
 }
 
 void BuildLanguageMenu(QMenu* menu, const std::string& appFolder, const std::function<void(QAction*)>& choose) {

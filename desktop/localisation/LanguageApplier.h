@@ -57,6 +57,8 @@ std::vector<std::string> LanguageRowsInOrder(const LanguageWindows& windows);
 // Returns what the language says, for the texts the windows ask for later (the optional ones
 // among them).
 LanguageTexts ApplyLanguage(Session& session, const std::string& appFolder, int n, const LanguageWindows& windows);
+// Applies texts already read (and checked) in the same way.
+void ApplyLanguageTexts(Session& session, const LanguageTexts& texts, const LanguageWindows& windows);
 
 // Appends one item per catalogue language to the menu: captioned with the language's name,
 // its number kept as the item's data, its click handed to choose. Throws ConversionError

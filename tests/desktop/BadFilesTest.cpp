@@ -17,10 +17,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMenu>
 #include <QToolButton>
 
 #include "tests/desktop/EditingFixture.h"
+#include "desktop/app/Startup.h"
+#include "desktop/common/Text.h"
+#include "core/localisation/Places.h"
+#include "core/localisation/Settings.h"
 #include "desktop/language/DesktopHost.h"
 #include "core/language/Vocabulary.h"
 
@@ -249,9 +254,11 @@ protected:
 };
 
 // A language whose file cannot be read (missing, a folder, or no file named at all, as for a
-// count beyond the File keys) is refused and the current one stays; a file that reads but
-// holds no texts gives empty texts, but the menu bar keeps its designed titles, so that the
-// pupil can always reach another language. The good one still works.
+// count beyond the File keys) or is broken (no texts, or texts that are no language) is
+// refused and the current one stays, with the file's first problem. A file that holds no
+// texts and is applied all the same (the first language at start, whatever it holds) gives
+// empty texts, but the menu bar keeps its designed titles, so that the pupil can always
+// reach another language. The good one still works.
 TEST_F(BadLanguageFiles, UnusableLanguageFilesNeverLeaveTheWindowWithoutAWayBack) {
     WriteCatalogue(dir, "[Files]\r\nFiles=6\r\nFile0=English.lng\r\nFile1=Missing.lng\r\nFile2=Empty.lng\r\n"
                         "File3=Binary.lng\r\nFile4=Folder.lng\r\n");
@@ -261,38 +268,98 @@ TEST_F(BadLanguageFiles, UnusableLanguageFilesNeverLeaveTheWindowWithoutAWayBack
     Start();
     ASSERT_EQ(Captions(), (QStringList{"English", "", "", "", "", ""}));
     const QString refused = QStringLiteral("Cannot open file ") + appFolder + QStringLiteral("Language/");
-    struct Case {
+    const struct {
         int n;
-        QString box;  // empty: the language is applied
-    } cases[] = {{1, refused + "Missing.lng"}, {2, {}}, {3, {}}, {4, refused + "Folder.lng"}, {5, refused}};
-    for (const Case& c : cases) {
+        QString box;
+    } cases[] = {{1, refused + "Missing.lng"},
+                 {2, refused + "Empty.lng: missing key General/Name"},
+                 {3, refused + "Binary.lng: missing key General/Name"},
+                 {4, refused + "Folder.lng"},
+                 {5, refused}};
+    for (const auto& c : cases) {
         Items()[0]->trigger();
         ASSERT_EQ(Caption("File1"), QStringLiteral("&File"));
         boxes.texts.clear();
         Items()[c.n]->trigger();
-        if (!c.box.isEmpty()) {
-            EXPECT_EQ(boxes.texts, QStringList{c.box}) << c.n;
-            EXPECT_EQ(session.CurrentLanguage, 0) << c.n;
-            EXPECT_EQ(Caption("File1"), QStringLiteral("&File")) << c.n;
-            EXPECT_EQ(session.vocabulary.Keyword(SlotStep), "STEP") << c.n;
-            continue;
-        }
-        EXPECT_TRUE(boxes.texts.isEmpty()) << c.n;
-        EXPECT_EQ(session.CurrentLanguage, c.n);
-        EXPECT_EQ(Control<QToolButton>(*form, "ToolButton1")->toolTip(), QString()) << c.n;
-        EXPECT_EQ(form->windowTitle(), QStringLiteral(" ver. 2.20.00")) << c.n;
-        EXPECT_EQ(session.vocabulary.Keyword(SlotStep), "") << c.n;
-        EXPECT_EQ(session.messages.Msg(4), "") << c.n;
+        EXPECT_EQ(boxes.texts, QStringList{c.box}) << c.n;
+        EXPECT_EQ(session.CurrentLanguage, 0) << c.n;
+        EXPECT_TRUE(Items()[0]->isChecked()) << c.n;
+        EXPECT_FALSE(Items()[c.n]->isChecked()) << c.n;
+        EXPECT_EQ(Caption("File1"), QStringLiteral("&File")) << c.n;
+        EXPECT_EQ(session.vocabulary.Keyword(SlotStep), "STEP") << c.n;
+    }
+    for (const int n : {2, 3}) {
+        boxes.texts.clear();
+        form->ApplyLanguage(n);
+        EXPECT_TRUE(boxes.texts.isEmpty()) << n;
+        EXPECT_EQ(Control<QToolButton>(*form, "ToolButton1")->toolTip(), QString()) << n;
+        EXPECT_EQ(form->windowTitle(), QStringLiteral(" ver. 2.20.00")) << n;
+        EXPECT_EQ(session.vocabulary.Keyword(SlotStep), "") << n;
+        EXPECT_EQ(session.messages.Msg(4), "") << n;
         // The menu bar and the way to another language keep their designed titles.
         QStringList titles;
         for (const char* menu : {"File1", "Editare1", "Comenzi1", "Optiuni1", "Ajutor1", "SelectLanguage1"})
             titles << Caption(menu);
-        EXPECT_EQ(titles, (QStringList{"&Fisier", "&Editare", "&Comenzi", "&Optiuni", "&Ajutor", "Language..."})) << c.n;
-        EXPECT_EQ(Caption("Iesire1"), QString()) << c.n;  // items inside the menus are the language's
+        EXPECT_EQ(titles, (QStringList{"&Fisier", "&Editare", "&Comenzi", "&Optiuni", "&Ajutor", "Language..."})) << n;
+        EXPECT_EQ(Caption("Iesire1"), QString()) << n;  // items inside the menus are the language's
     }
     Items()[0]->trigger();
     EXPECT_EQ(Caption("File1"), QStringLiteral("&File"));
     EXPECT_EQ(session.vocabulary.Keyword(SlotStep), "STEP");
+}
+
+// A language whose words clash would rewrite the program into another one (two commands
+// coming back as one word): the pupil is told why, and the program and the language stay.
+TEST_F(BadLanguageFiles, ABrokenLanguageNeverRewritesTheProgram) {
+    const QString english = appFolder + QStringLiteral("Language/English.lng");
+    QByteArray clashing = Bytes(english);
+    clashing.replace("Name=English", "Name=Clash").replace("FStep=STEP", "FStep=JUMP");
+    WriteLanguageFile(appFolder, QStringLiteral("Romana.lng"), clashing);
+    Start();
+    form->ApplyLanguage(0);
+    auto* text = Control<QPlainTextEdit>(*form, "Memo1");
+    text->setPlainText(QStringLiteral("[\nSTEP\nJUMP\n]"));
+    Items()[1]->trigger();
+    ASSERT_EQ(boxes.texts.size(), 1);
+    EXPECT_TRUE(boxes.texts.front().startsWith(QStringLiteral("Cannot open file ") + appFolder +
+                                               QStringLiteral("Language/Romana.lng: ")))
+        << boxes.texts.front().toStdString();
+    EXPECT_TRUE(boxes.texts.front().contains(QStringLiteral("JUMP"))) << boxes.texts.front().toStdString();
+    EXPECT_EQ(text->toPlainText(), QStringLiteral("[\nSTEP\nJUMP\n]"));
+    EXPECT_EQ(session.CurrentLanguage, 0);
+    EXPECT_TRUE(Items()[0]->isChecked());
+    EXPECT_FALSE(Items()[1]->isChecked());
+    EXPECT_EQ(session.vocabulary.Keyword(SlotStep), "STEP");
+}
+
+// The user's settings file grown to 10 GiB (a sparse file: no disk is used) is not read,
+// so the window opens in language 0; the close then says the file could not be written,
+// and the file is left as it was.
+TEST_F(BadLanguageFiles, AHugeSettingsFileNeitherStopsTheStartNorIsWrittenOver) {
+    const UserFolders user = FindUserFolders(ProcessEnvironment());
+    ASSERT_TRUE(QDir().mkpath(PathText(user.config)));
+    const QString settingsFile = PathText(user.config) + QStringLiteral("settings.ini");
+    constexpr qint64 Huge = qint64(10) << 30;
+    {
+        QFile file(settingsFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.write("[Current]\r\nLang=1\r\n") > 0);
+        ASSERT_TRUE(file.resize(Huge));
+    }
+    const WindowContext context{ProgramFolder(appFolder), Settings(PathBytes(appFolder), false, user.config), user.data};
+    ASSERT_EQ(PathText(context.settings.File()), settingsFile);
+    session.CurrentLanguage = SavedLanguage(PathBytes(appFolder), context.settings, ProcessEnvironment());
+    EXPECT_EQ(session.CurrentLanguage, 0);
+    form = std::make_unique<MainWindow>(session, context);
+    form->ApplyLanguage(session.CurrentLanguage);
+    form->show();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(Caption("File1"), QStringLiteral("&File"));
+
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(boxes.texts, (QStringList{QStringLiteral("Quit?"), QStringLiteral("Unable to write to ") + settingsFile}));
+    EXPECT_EQ(QFileInfo(settingsFile).size(), Huge);
+    QFile::remove(settingsFile);
 }
 
 TEST_F(BadLanguageFiles, ValuesOf3000CharactersAreCutWhereTheirTargetsEnd) {

@@ -186,7 +186,7 @@ TEST_F(FollowRunTest, TheNewControlsSpeakTheLanguageOrElseEnglish) {
     EXPECT_EQ(Control<QToolButton>(*form, "ToolButton8")->toolTip(), QStringLiteral("One step"));
     EXPECT_EQ(MenuItem(*form, "PasCuPas1")->text(), QStringLiteral("One step"));
     WriteLanguageFile(appFolder, QStringLiteral("Romana.lng"),
-                      "[General]\r\nName=Romana\r\n[Data]\r\nPauseRun=Pauza / Continuare\r\nOneStep=Pas cu pas\r\n");
+                      WithEveryKey("[General]\r\nName=Romana\r\n[Data]\r\nPauseRun=Pauza / Continuare\r\nOneStep=Pas cu pas\r\n"));
     LanguageItems(*form)[1]->trigger();
     EXPECT_EQ(Control<QToolButton>(*form, "ToolButton7")->toolTip(), QStringLiteral("Pauza / Continuare"));
     EXPECT_EQ(MenuItem(*form, "PauzaContinuare1")->text(), QStringLiteral("Pauza / Continuare"));

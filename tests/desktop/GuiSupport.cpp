@@ -1,5 +1,7 @@
 #include "tests/desktop/GuiSupport.h"
 
+#include <cctype>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QEvent>
@@ -36,7 +38,7 @@ const char* const kEnglish =
     "Msg1=Program finished.\r\nMsg2=Too many open blocks.\r\nMsg3=The program has errors.\r\n"
     "Msg4=Quit?\r\nMsg5=The program is correct.\r\n";
 
-// Only a few keys, and Latin-1 letters.
+// A few keys of its own, and Latin-1 letters; WithEveryKey gives the rest.
 const char* const kRomana =
     "[General]\r\nName=Rom\xe2na\r\nLocale=ro\r\n[Data]\r\n"
     "File=&Fi\xfeier\r\nStep=&Pas\r\nExit=Ie\xfeire\r\nRun=Executare\r\nMainTitle=Tarvo RO\r\nOK=Bine\r\n"
@@ -60,6 +62,28 @@ void WriteLanguageFile(const QString& appFolder, const QString& name, const QByt
     WriteFile(appFolder + QStringLiteral("Language/") + name, text);
 }
 
+QByteArray WithEveryKey(const QByteArray& language) {
+    QByteArray missing;
+    bool inData = false;
+    for (const QByteArray& line : QByteArray(kEnglish).split('\n')) {
+        const QByteArray row = line.trimmed();
+        if (row.startsWith('[')) inData = row == "[Data]";
+        const qsizetype equals = row.indexOf('=');
+        if (!inData || equals <= 0) continue;
+        const QByteArray key = row.left(equals + 1);
+        if (language.startsWith(key) || language.contains("\n" + key)) continue;
+        // A missing text is an empty one; the words of the programs cannot be empty.
+        const bool word = (key.startsWith('F') && key.size() > 1 && std::isupper(static_cast<unsigned char>(key[1]))) ||
+                          key.startsWith("SF") || key.startsWith("Cond") || key.startsWith("NO_");
+        missing += (word ? row : key) + "\r\n";
+    }
+    QByteArray complete = language;
+    if (!complete.contains("Name=")) complete.prepend("[General]\r\nName=Test\r\n");
+    const qsizetype data = complete.indexOf("[Data]\r\n");
+    if (data < 0) return complete + "\r\n[Data]\r\n" + missing;
+    return complete.insert(data + 8, missing);
+}
+
 WindowContext TestWindowContext(const QString& appFolder) {
     const UserFolders user = FindUserFolders(ProcessEnvironment());
     return {ProgramFolder(appFolder), Settings(PathBytes(appFolder), true, user.config), user.data};
@@ -68,7 +92,7 @@ WindowContext TestWindowContext(const QString& appFolder) {
 QString WriteLanguageFolder(const QTemporaryDir& dir) {
     const QString appFolder = WriteCatalogue(dir, kCatalogue);
     WriteLanguageFile(appFolder, QStringLiteral("English.lng"), kEnglish);
-    WriteLanguageFile(appFolder, QStringLiteral("Romana.lng"), kRomana);
+    WriteLanguageFile(appFolder, QStringLiteral("Romana.lng"), WithEveryKey(kRomana));
     return appFolder;
 }
 

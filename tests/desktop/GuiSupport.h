@@ -20,7 +20,7 @@ class QTemporaryDir;
 namespace tarvo::testing {
 
 // Writes a language folder under dir: a catalogue with two languages, English (0, complete)
-// and Romana (1, a few keys only). Returns the application folder, ending in "/".
+// and Romana (1, a few keys of its own, WithEveryKey). Returns the application folder, ending in "/".
 QString WriteLanguageFolder(const QTemporaryDir& dir);
 // The same with a catalogue of the given text and no language files.
 QString WriteCatalogue(const QTemporaryDir& dir, const QByteArray& catalogue);
@@ -29,6 +29,10 @@ QString WriteCatalogue(const QTemporaryDir& dir, const QByteArray& catalogue);
 WindowContext TestWindowContext(const QString& appFolder);
 // Adds a language file to the folder.
 void WriteLanguageFile(const QString& appFolder, const QString& name, const QByteArray& text);
+// The language with every key a language must give, put at the start of its [Data] section:
+// the words of the programs that it lacks are the test English's, other texts it lacks are
+// given empty (as a missing text reads). A window refuses a language that lacks any key.
+QByteArray WithEveryKey(const QByteArray& language);
 
 // The window's control of type T with this design name, found as the language table finds
 // it. Throws when there is none, so that a test that looks for it fails.

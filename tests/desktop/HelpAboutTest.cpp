@@ -156,7 +156,8 @@ TEST_F(HelpAboutTest, TheCommandTitlesShowTheWholeKeywordBeyondTwentyCharacters)
     WriteLanguageFile(dir.path() + QLatin1Char('/'), QStringLiteral("Romana.lng"),
                       "[Data]\r\nFStep=STEPSTEPSTEPSTEPSTEPSTEPS\r\nFJump=JUMPINGJUMPINGJUMPING22\r\n"
                       "FRotate=ROTATEROTATEROTATEROTATE\r\n");
-    LanguageItems(*windows.main)[1]->trigger();
+    // Such words can never be matched, so the menu refuses the file; a start applies it.
+    windows.main->ApplyLanguage(1);
     EXPECT_EQ(Control<QLabel>(*help, "Label5")->text(), QStringLiteral("STEPSTEPSTEPSTEPSTEPSTEPS"));
     EXPECT_EQ(Control<QLabel>(*help, "Label8")->text(), QStringLiteral("JUMPINGJUMPINGJUMPING22"));
     EXPECT_EQ(Control<QLabel>(*help, "Label9")->text(), QStringLiteral("ROTATEROTATEROTATEROTATE"));

@@ -160,7 +160,9 @@ TEST_F(EditingTest, ABlockGoesAboveAWrappedLineWithoutSplittingIt) {
 }
 
 TEST_F(EditingTest, TemplatesUseTheLanguageAppliedNow) {
-    form->ApplyLanguage(1);  // gives the step and no repeat keywords
+    // Gives the step and no repeat keywords (applied as a start applies any file).
+    WriteLanguageFile(appFolder, QStringLiteral("Romana.lng"), "[General]\r\nName=R\r\n[Data]\r\nFStep=PAS\r\n");
+    form->ApplyLanguage(1);
     Trigger("Pas1");
     pupil.Types(QStringLiteral("3"));
     Trigger("RepetaNori1");

@@ -34,7 +34,7 @@ struct Row {
 class ProgramFollowsLanguage : public MainWindowTest, public ::testing::WithParamInterface<Row> {
 protected:
     void ChooseFrench(const QByteArray& extra = kClashText) {
-        WriteLanguageFile(appFolder, QStringLiteral("Romana.lng"), QByteArray(kFrench) + extra);
+        WriteLanguageFile(appFolder, QStringLiteral("Romana.lng"), WithEveryKey(QByteArray(kFrench) + extra));
         boxes.Clear();
         LanguageItems(*form)[1]->trigger();
     }

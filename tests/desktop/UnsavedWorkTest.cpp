@@ -130,8 +130,8 @@ INSTANTIATE_TEST_SUITE_P(NewOpenClose, EveryCommand,
 // texts stand in, so the box can always be answered.
 TEST_F(UnsavedWorkTest, TheQuestionSpeaksTheLanguageOrEnglish) {
     WriteLanguageFile(appFolder, QStringLiteral("Romana.lng"),
-                      "[General]\r\nName=Romana\r\n[Data]\r\nSaveChanges=Salvati %s?\r\nSaveButton=Salvati\r\n"
-                      "DiscardButton=Renuntati\r\nCancelButton=Anulati\r\nFStep=STEP\r\n");
+                      WithEveryKey("[General]\r\nName=Romana\r\n[Data]\r\nSaveChanges=Salvati %s?\r\nSaveButton=Salvati\r\n"
+                                   "DiscardButton=Renuntati\r\nCancelButton=Anulati\r\nFStep=STEP\r\n"));
     struct Case {
         int language;
         QStringList texts;

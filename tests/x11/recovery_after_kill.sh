@@ -64,7 +64,7 @@ start() {
 
 copy_is() { [ -f "$copy" ] && [ "$(tr -d '\r' <"$copy")" = "$1" ]; }
 
-typed=$(printf 'Tarv0001.trv\n[\n\nPAS\n]')
+typed=$(printf 'tarvo/recovery UTF-8\nTarv0001.trv\n[\n\nPAS\n]')
 
 start
 xdotool mousemove --window "$window" 400 200 click 1
