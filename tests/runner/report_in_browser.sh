@@ -45,15 +45,8 @@ window.addEventListener('load', function () {
 });
 JS
 
-# The browser keeps its profile, caches and crash reports in the scratch folder.
-HOME=$work XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache "$browser" --headless --no-sandbox --disable-gpu --disable-quic --no-first-run \
-  --disable-background-networking --disable-component-update --disable-sync \
-  --user-data-dir="$work/profile" --allow-file-access-from-files --virtual-time-budget=5000 \
-  --dump-dom "file://$work/report/check.html" >"$work/dom.html" 2>"$work/browser.log" || {
-  cat "$work/browser.log" >&2
-  exit 1
-}
-checked=$(sed -n '/<pre id="checked">/,/<\/pre>/p' "$work/dom.html" | sed 's/<[^>]*>//g')
+. "$(dirname "$0")/page_in_browser.sh"
+checked=$(dump_checked_page "$work")
 printf '%s\n' "$checked"
 fail() { echo "FAILED: $1" >&2; exit 1; }
 [ -n "$checked" ] || fail "the checking script did not run"
