@@ -37,7 +37,6 @@ public:
         heading_.reference = run.file;
         heading_.referencePicture = "pictures/reference.png";
         reference_ = run;
-        reference_->lines = nullptr;
         writers.Write(folder_ + "/" + heading_.referencePicture, picture.png);
     }
 
