@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <functional>
 
+#include "core/localisation/IniFile.h"
 #include "runner/ClassReport.h"
 #include "runner/Modes.h"
 
@@ -14,7 +15,11 @@ namespace {
 
 class ClassReportPages : public RunCollector {
 public:
-    explicit ClassReportPages(const std::string& folder) : folder_(folder) {}
+    ClassReportPages(const RunnerOptions& o, const std::string& appFolder) : folder_(o.report) {
+        heading_.maxCommands = o.maxPauses;
+        heading_.timeoutSeconds = o.timeoutSeconds;
+        languagePath_ = o.language ? *o.language : FindLanguageFile(appFolder, 0).path;
+    }
 
     Refusal MakeFolders() const {
         for (const std::string& folder : {folder_, folder_ + "/pictures"})
@@ -22,33 +27,43 @@ public:
         return std::nullopt;
     }
 
+    // The page speaks the language the programs are run in.
+    void TakeLanguage(const LanguageTexts& texts) {
+        heading_.texts = texts;
+        heading_.locale = IniReadString(languagePath_, "General", "Locale");
+    }
+
     void TakeReference(const RunReport& run, const PictureBytes& picture, FileWriters& writers) override {
-        heading_ = {run.file, "pictures/reference.png"};
+        heading_.reference = run.file;
+        heading_.referencePicture = "pictures/reference.png";
+        reference_ = run;
         writers.Write(folder_ + "/" + heading_.referencePicture, picture.png);
     }
 
-    // Each program's drawing is named after its place on the command line: pupils' file
-    // names are outside input, and two folders may hold programs of the same name.
+    // Each program's drawing is named after its place on the command line and its file name's
+    // stem: the place keeps two folders' programs of the same name apart.
     void Take(const RunReport& run, const PictureBytes& picture, FileWriters& writers) override {
-        ClassReportRow row{run.file, run.outcome, run.message, run.walker.X, run.walker.Y, run.walker.Heading,
-                           run.pauses, std::nullopt, "pictures/" + std::to_string(rows_.size() + 1) + ".png"};
-        if (run.comparison) row.matches = run.comparison->All();
-        if (run.picture) writers.Write(folder_ + "/" + row.picture, picture.png);
-        else row.picture.clear();
+        ClassReportRow row = RowOf(run);
+        if (run.picture) {
+            row.picture = ThumbnailName(rows_.size() + 1, run.file);
+            row.crop = DrawingCrop(run, reference_ ? &*reference_ : nullptr);
+            writers.Write(folder_ + "/" + row.picture, picture.png);
+        }
         rows_.push_back(std::move(row));
     }
 
-    std::vector<std::string> Targets(std::size_t programs) const override {
+    std::vector<std::string> Targets(const std::vector<std::string>& programs) const override {
         std::vector<std::string> targets = {folder_ + "/index.html", folder_ + "/results.csv",
                                             folder_ + "/pictures/reference.png"};
-        for (std::size_t i = 1; i <= programs; ++i) targets.push_back(folder_ + "/pictures/" + std::to_string(i) + ".png");
+        for (std::size_t i = 0; i < programs.size(); ++i)
+            targets.push_back(folder_ + "/" + ThumbnailName(i + 1, programs[i]));
         return targets;
     }
 
     Refusal Write() const {
         const std::vector<ClassReportRow> rows = ReportOrder(rows_);
         const std::pair<std::string, std::string> files[] = {{"index.html", ClassReportHtml(rows, heading_)},
-                                                             {"results.csv", ClassReportCsv(rows)}};
+                                                             {"results.csv", ClassReportCsv(rows, heading_)}};
         for (const auto& [name, bytes] : files)
             if (Refusal refusal = WriteWhole(folder_ + "/" + name, bytes)) return refusal;
         return std::nullopt;
@@ -56,17 +71,23 @@ public:
 
 private:
     std::string folder_;
+    std::string languagePath_;
     std::vector<ClassReportRow> rows_;
     ClassReportHeading heading_;
+    std::optional<RunReport> reference_;
 };
 
 }  // namespace
 
 int ClassReportMode(const RunnerOptions& o, const RunnerContext& context) {
-    ClassReportPages pages(o.report);
+    ClassReportPages pages(o, context.appFolder);
     Batch batch(o, context, &pages);
     const std::function<Refusal()> phases[] = {
-        [&] { return batch.CheckDrawing(); }, [&] { return batch.LoadLanguage(); }, [&] { return pages.MakeFolders(); },
+        [&] { return batch.CheckDrawing(); }, [&] { return batch.LoadLanguage(); },
+        [&] {
+            pages.TakeLanguage(batch.Texts());
+            return pages.MakeFolders();
+        },
         [&] { return batch.LoadPrograms(); }, [&] { return batch.CheckTargets(); }, [&] { return batch.RunAll(); },
         [&] { return pages.Write(); }};
     for (const auto& phase : phases)

@@ -28,8 +28,8 @@ public:
     virtual ~RunCollector() = default;
     virtual void TakeReference(const RunReport& run, const PictureBytes& picture, FileWriters& writers) = 0;
     virtual void Take(const RunReport& run, const PictureBytes& picture, FileWriters& writers) = 0;
-    // Every file it will write for a batch of this many programs.
-    virtual std::vector<std::string> Targets(std::size_t programs) const = 0;
+    // Every file it will write for a batch of these programs.
+    virtual std::vector<std::string> Targets(const std::vector<std::string>& programs) const = 0;
 };
 
 // The programs of one call of the runner, run in turn against the reference.
@@ -42,6 +42,7 @@ public:
     // gets ready while the first program runs.
     Refusal CheckDrawing();
     Refusal LoadLanguage() { return tarvo::LoadLanguage(o_, context_.appFolder, texts_); }
+    const LanguageTexts& Texts() const { return texts_; }
     Refusal LoadPrograms();
     // Refuses a picture or report file that would land on a program given to run.
     Refusal CheckTargets() const;

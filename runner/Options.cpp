@@ -12,7 +12,7 @@ const char* const RunnerUsage =
     "                 [--line-counts] [--trace]\n"
     "                 [--] PROGRAM...\n"
     "       tarvo-run --report FOLDER [--language FILE] [--start X,Y,H] [--compare-to REFERENCE]\n"
-    "                 [--] PROGRAM...\n"
+    "                 [--max-pauses N] [--timeout SECONDS] [--] PROGRAM...\n"
     "       tarvo-run --translate-to FILE [--language FILE] [--] PROGRAM\n"
     "       tarvo-run --check-language FILE";
 
@@ -105,6 +105,14 @@ void CheckModes(const RunnerOptions& o) {
     }
 }
 
+// A batch of programs is limited even when no limit is given; one program alone runs as long
+// as it runs, as in the window.
+void ApplyDefaultLimits(RunnerOptions& o) {
+    if (o.report.empty() && o.programs.size() < 2) return;
+    if (o.maxPauses == 0) o.maxPauses = DefaultMaxCommands;
+    if (o.timeoutSeconds == 0) o.timeoutSeconds = DefaultTimeoutSeconds;
+}
+
 }  // namespace
 
 RunnerOptions ParseRunnerOptions(const std::vector<std::string>& args) {
@@ -123,6 +131,7 @@ RunnerOptions ParseRunnerOptions(const std::vector<std::string>& args) {
         o.programs.push_back(a);
     }
     CheckModes(o);
+    ApplyDefaultLimits(o);
     return o;
 }
 

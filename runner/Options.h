@@ -24,6 +24,14 @@ struct RunnerOptions {
     std::vector<std::string> programs;
 };
 
+// The limits every program of a class report, or of any call with several programs, gets
+// unless --max-pauses or --timeout gives its own: one endless loop must not hold up the rest
+// of the class. At the window's starting speed a million commands take some fifty hours, and
+// the runner carries them out in well under a second; the clock is for a loop that carries out
+// no command at all (an empty while), which the count never sees.
+constexpr unsigned long DefaultMaxCommands = 1000000;
+constexpr double DefaultTimeoutSeconds = 10;
+
 struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };

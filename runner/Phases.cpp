@@ -101,11 +101,13 @@ RunReport RunProgram(const Program& program, const RunnerOptions& o, const Langu
     report.trail = session.field.Trail;
     report.pauses = host.Pauses();
     report.crashes = result.crashes;
-    if (o.lineCounts) {
-        report.lineCounts = result.lineCounts;
-        report.lines = &program.lines;
-        report.codePage = texts.codePage;
-    }
+    if (result.outcome == Outcome::Stopped) report.stoppedBy = host.Limit();
+    if (result.outcome == Outcome::Error) report.problemLine = result.errorLine;
+    if (result.outcome == Outcome::Rejected)
+        report.problemLine = result.check.stopLine >= 0 ? result.check.stopLine : result.check.countLine;
+    if (o.lineCounts) report.lineCounts = result.lineCounts;
+    report.lines = &program.lines;
+    report.codePage = texts.codePage;
     return report;
 }
 

@@ -58,7 +58,7 @@ std::vector<std::string> Batch::Targets() const {
         if (!o_.svg.empty()) targets.push_back(PicturePath(o_.svg, labelled, program.path, ".svg"));
     }
     if (collector_)
-        for (std::string& target : collector_->Targets(programs_.size())) targets.push_back(std::move(target));
+        for (std::string& target : collector_->Targets(o_.programs)) targets.push_back(std::move(target));
     return targets;
 }
 

@@ -29,6 +29,9 @@ struct Comparison {
     bool All() const { return sameTrail && samePosition && sameHeading; }
 };
 
+// Which of the runner's limits pressed Stop.
+enum class StoppedBy { Nothing, CommandLimit, TimeLimit };
+
 // One program's run as every output takes it: the printed account (JSON or summary), the
 // pictures and the class report's row.
 struct RunReport {
@@ -40,10 +43,15 @@ struct RunReport {
     decltype(Field::Trail) trail{};
     unsigned long pauses = 0;
     unsigned long crashes = 0;
+    StoppedBy stoppedBy = StoppedBy::Nothing;
+    // The line (from 0) where the check rejected the program or the run error came from; -1
+    // for none or unknown.
+    int problemLine = -1;
     std::optional<Comparison> comparison;
-    // With --line-counts: for each line of the program, how many commands it carried out,
-    // beside the program's lines for the readable account.
+    // With --line-counts: for each line of the program, how many commands it carried out.
     std::optional<std::vector<std::uint64_t>> lineCounts;
+    // The program's lines (none for a file that could not be read), for the readable account
+    // and the class report.
     const std::vector<std::string>* lines = nullptr;
     const CodePage* codePage = &Latin1();  // the code page of the lines
     std::optional<PictureRecord> picture;  // when the run is drawn

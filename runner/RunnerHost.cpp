@@ -12,7 +12,10 @@ RunnerHost::RunnerHost(Session& session, const std::vector<std::string>& lines, 
 }
 
 void RunnerHost::Yield(int) {
-    if (++pauses_ == maxPauses_) Stop(session_);
+    if (++pauses_ == maxPauses_) {
+        Stop(session_);
+        if (stoppedBy_ == StoppedBy::Nothing) stoppedBy_ = StoppedBy::CommandLimit;
+    }
     CheckTime();
 }
 
@@ -28,8 +31,13 @@ void RunnerHost::TraceTo(std::ostream& out, const std::string* file, const CodeP
     codePage_ = &codePage;
 }
 
+// Reading the clock after every command would double the time of a long run: every 64th
+// command or empty pass is a fraction of a millisecond late at worst.
 void RunnerHost::CheckTime() {
-    if (deadline_ && std::chrono::steady_clock::now() >= *deadline_) Stop(session_);
+    if (!deadline_ || (++clockTicks_ & 63u) != 0) return;
+    if (std::chrono::steady_clock::now() < *deadline_) return;
+    Stop(session_);
+    if (stoppedBy_ == StoppedBy::Nothing) stoppedBy_ = StoppedBy::TimeLimit;
 }
 
 }  // namespace tarvo

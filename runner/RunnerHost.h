@@ -9,6 +9,7 @@
 #include "core/language/RunControl.h"
 #include "core/localisation/CodePage.h"
 #include "runner/Options.h"
+#include "runner/Report.h"
 
 namespace tarvo {
 
@@ -26,6 +27,8 @@ public:
     void TraceTo(std::ostream& out, const std::string* file, const CodePage& codePage);
 
     unsigned long Pauses() const { return pauses_; }
+    // Which limit pressed Stop, if one did.
+    StoppedBy Limit() const { return stoppedBy_; }
 
 private:
     void CheckTime();
@@ -38,6 +41,8 @@ private:
     const CodePage* codePage_ = &Latin1();
     unsigned long pauses_ = 0;
     std::optional<std::chrono::steady_clock::time_point> deadline_;
+    unsigned clockTicks_ = 0;
+    StoppedBy stoppedBy_ = StoppedBy::Nothing;
 };
 
 }  // namespace tarvo

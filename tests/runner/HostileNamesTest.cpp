@@ -160,7 +160,7 @@ TEST(HostileNamesTest, NoOutputIsWrittenOverAProgramGiven) {
     const std::string a = folder + "a.trv", b = folder + "b.trv";
     std::filesystem::create_directories(folder + "report/pictures");
     std::filesystem::create_directories(folder + "pngs");
-    for (const std::string& path : {a, b, folder + "report/pictures/2.png", folder + "report/results.csv",
+    for (const std::string& path : {a, b, folder + "report/pictures/1-a.png", folder + "report/results.csv",
                                     folder + "pngs/a.png"})
         std::ofstream(path, std::ios::binary) << program;
     const struct {
@@ -170,14 +170,14 @@ TEST(HostileNamesTest, NoOutputIsWrittenOverAProgramGiven) {
         {"png onto the program", {"--png", a, a}},
         {"svg onto the reference", {"--svg", b, "--compare-to", b, a}},
         {"picture in a folder", {"--png", folder + "pngs", a, folder + "pngs/a.png"}},
-        {"report thumbnail", {"--report", folder + "report", a, folder + "report/pictures/2.png"}},
+        {"report thumbnail", {"--report", folder + "report", a, folder + "report/pictures/1-a.png"}},
         {"report table", {"--report", folder + "report", folder + "report/results.csv"}},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = {"--language", kExample};
         args.insert(args.end(), c.args.begin(), c.args.end());
         EXPECT_EQ(RunInShell(args), 2) << c.name;
-        for (const std::string& path : {a, b, folder + "report/pictures/2.png", folder + "report/results.csv",
+        for (const std::string& path : {a, b, folder + "report/pictures/1-a.png", folder + "report/results.csv",
                                         folder + "pngs/a.png"})
             EXPECT_EQ(Bytes(path), program) << c.name << ": " << path;
     }
@@ -233,8 +233,8 @@ TEST(HostileNamesTest, AnUnreadableProgramGetsItsRowInTheReport) {
     EXPECT_TRUE(Has(csv, pipe + ",unreadable,\"" + pipe + " is a pipe, not a file\",")) << csv;
     EXPECT_TRUE(Has(csv, sub + ",unreadable,\"" + sub + " is a folder, not a file\",")) << csv;
     EXPECT_TRUE(Has(csv, good + ",finished,")) << csv;
-    EXPECT_EQ(Bytes(folder + "report/pictures/1.png").substr(1, 3), "PNG");
-    EXPECT_FALSE(std::filesystem::exists(folder + "report/pictures/2.png"));
+    EXPECT_EQ(Bytes(folder + "report/pictures/1-good.png").substr(1, 3), "PNG");
+    EXPECT_FALSE(std::filesystem::exists(folder + "report/pictures/2-missing.png"));
     EXPECT_TRUE(Has(Bytes(folder + "report/index.html"), "is a folder, not a file"));
 }
 #endif

@@ -16,7 +16,9 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/class"
-program=$source/tests/runner/teacher/line.trv
+# The program text is the pupil's too: the page shows it on demand, as text.
+program=$work/line.trv
+printf '[\r\n// </pre><script>window.ran=1</script><img src=x onerror=window.ran=1>\r\nSTEP\r\nSTEP\r\n]\r\n' >"$program"
 # Names read as options, spreadsheet formulas, markup, a newline, terminal escapes, and bytes
 # that are no UTF-8 (overlong, a surrogate, a lead byte above F4). The JavaScript below lists
 # each as the page must show it.
@@ -62,7 +64,8 @@ window.addEventListener('load', function () {
   if (document.querySelectorAll('[onerror]').length !== 0) lines.push('an onerror attribute');
   var inside = document.querySelectorAll('tbody *');
   for (var e = 0; e < inside.length; e++)
-    if (['TR', 'TD', 'A', 'IMG'].indexOf(inside[e].tagName) < 0) lines.push('element ' + inside[e].tagName);
+    if (['TR', 'TD', 'A', 'IMG', 'DIV', 'CODE', 'DETAILS', 'SUMMARY', 'PRE'].indexOf(inside[e].tagName) < 0)
+      lines.push('element ' + inside[e].tagName);
   var images = document.querySelectorAll('tbody img');
   var drawn = 0;
   for (var m = 0; m < images.length; m++) if (images[m].naturalWidth === 384) drawn++;
