@@ -134,10 +134,12 @@ TITLES = {
                 "spiral": "A spiral built from procedures", "walk": "Walk to the edge of the field",
                 "comb": "A comb: a tooth at every point, turning at the edge",
                 "recursive": "A procedure that calls itself until it reaches the edge"},
-    "Romana": {"square": "Un pătrat cu latura 3", "staircase": "O scară care coboară spre dreapta",
-               "spiral": "O spirală făcută din proceduri", "walk": "Mergi până la marginea terenului",
-               "comb": "Un pieptene: un dinte în fiecare punct, întoarcere la margine",
-               "recursive": "O procedură care se cheamă singură până ajunge la margine"},
+    # Without diacritics: ă, ș and ț are in no other shipped code page, and every example must
+    # translate into every shipped language.
+    "Romana": {"square": "Un patrat cu latura 3", "staircase": "O scara care coboara spre dreapta",
+               "spiral": "O spirala facuta din proceduri", "walk": "Mergi pina la marginea terenului",
+               "comb": "Un pieptene: un dinte in fiecare punct, intoarcere la margine",
+               "recursive": "O procedura care se cheama singura pina ajunge la margine"},
     "Francais": {"square": "Un carre de cote 3", "staircase": "Un escalier qui descend vers la droite",
                  "spiral": "Une spirale faite de procedures", "walk": "Marcher jusqu'au bord du terrain",
                  "comb": "Un peigne : une dent a chaque point, demi-tour au bord",
