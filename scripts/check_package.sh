@@ -32,7 +32,8 @@ pass() { echo "ok: $*"; }
 depends=$(dpkg-deb -f "$deb" Depends)
 names=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
 missing=
-for package in libc6 libstdc++6 libqt6gui6 libqt6widgets6 libqt6multimedia6 fonts-liberation fonts-dejavu-core; do
+for package in libc6 libstdc++6 libqt6gui6 libqt6widgets6 libqt6multimedia6 fonts-liberation fonts-dejavu-core \
+    qt6-translations-l10n; do
     grep -qxF "$package" <<<"$names" || missing="$missing $package"
 done
 [ -z "$missing" ] && pass "Depends: $depends" || fail "Depends lacks$missing: $depends"
@@ -43,6 +44,23 @@ desktop-file-validate "$root/usr/share/applications/tarvo.desktop" && pass "desk
 appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml >"$scratch/appstream" &&
     appstreamcli validate-tree --no-net "$root" >>"$scratch/appstream" && pass "AppStream metadata" ||
     { cat "$scratch/appstream" >&2; fail "appstreamcli validate"; }
+
+# Every shipped language's locale (Locale= of its file; English is the untranslated text) has
+# the entry's Name and Comment and the metadata's name and summary in its words.
+untranslated=
+for file in "$root"/usr/share/tarvo/Language/*.lng; do
+    locale=$(sed -n 's/^Locale=\([^\r]*\).*/\1/p' "$file")
+    [ -z "$locale" ] || [ "$locale" = en ] && continue
+    for key in Name Comment; do
+        grep -q "^$key\[$locale\]=" "$root/usr/share/applications/tarvo.desktop" || untranslated="$untranslated $key[$locale]"
+    done
+    for element in name summary; do
+        grep -q "<$element xml:lang=\"$locale\">" "$root"/usr/share/metainfo/*.metainfo.xml ||
+            untranslated="$untranslated <$element xml:lang=$locale>"
+    done
+done
+[ -z "$untranslated" ] && pass "desktop entry and metadata in every shipped language" ||
+    fail "not translated:$untranslated"
 
 # The type database built from the package's file alone knows *.trv.
 cp -r "$root/usr/share/mime" "$scratch/mime"

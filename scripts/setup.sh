@@ -16,8 +16,8 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-multimedia-dev libsimpleini-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation fonts-dejavu-core
-  xvfb xauth xdotool imagemagick chromium
+  fonts-liberation fonts-dejavu-core qt6-translations-l10n
+  xvfb xauth xdotool openbox imagemagick chromium
   clang libclang-rt-14-dev
   dpkg-dev file lintian desktop-file-utils appstream shared-mime-info man-db
 )

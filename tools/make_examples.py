@@ -35,18 +35,18 @@ EXAMPLES = {
 ]
 """,
     "spiral": """// {spiral}
-{FProcedure} ONE
+{FProcedure} {P_ONE}
 {FStep}
 {FEnd} {SFProcedure}
-{FProcedure} TWO
-{FExecute} ONE
-{FExecute} ONE
+{FProcedure} {P_TWO}
+{FExecute} {P_ONE}
+{FExecute} {P_ONE}
 {FEnd} {SFProcedure}
-{FProcedure} THREE
-{FExecute} TWO
-{FExecute} ONE
+{FProcedure} {P_THREE}
+{FExecute} {P_TWO}
+{FExecute} {P_ONE}
 {FEnd} {SFProcedure}
-{FProcedure} CORNER
+{FProcedure} {P_CORNER}
 {FRotate}
 {FEnd} {SFProcedure}
 [
@@ -60,23 +60,23 @@ EXAMPLES = {
 {FRotate}
 {FRotate}
 {FRotate}
-{FExecute} ONE
-{FExecute} CORNER
-{FExecute} ONE
-{FExecute} CORNER
-{FExecute} TWO
-{FExecute} CORNER
-{FExecute} TWO
-{FExecute} CORNER
-{FExecute} THREE
-{FExecute} CORNER
-{FExecute} THREE
-{FExecute} CORNER
-{FExecute} THREE
-{FExecute} ONE
-{FExecute} CORNER
-{FExecute} THREE
-{FExecute} ONE
+{FExecute} {P_ONE}
+{FExecute} {P_CORNER}
+{FExecute} {P_ONE}
+{FExecute} {P_CORNER}
+{FExecute} {P_TWO}
+{FExecute} {P_CORNER}
+{FExecute} {P_TWO}
+{FExecute} {P_CORNER}
+{FExecute} {P_THREE}
+{FExecute} {P_CORNER}
+{FExecute} {P_THREE}
+{FExecute} {P_CORNER}
+{FExecute} {P_THREE}
+{FExecute} {P_ONE}
+{FExecute} {P_CORNER}
+{FExecute} {P_THREE}
+{FExecute} {P_ONE}
 ]
 """,
     "walk-to-edge": """// {walk}
@@ -105,18 +105,27 @@ EXAMPLES = {
 ]
 """,
     "recursive-walk": """// {recursive}
-{FProcedure} WALK
+{FProcedure} {P_WALK}
 {FIf} {NO_Cond} {Cond1} {FThen}
 {FStep}
 {FElse}
 {FRotate}
 {FIf} {NO_Cond} {Cond1} {FThen}
-{FExecute} WALK
+{FExecute} {P_WALK}
 {FEnd} {SFProcedure}
 [
-{FExecute} WALK
+{FExecute} {P_WALK}
 ]
 """,
+}
+
+# The procedures' names, in the language of the folder.
+NAMES = {
+    "English": {"P_ONE": "ONE", "P_TWO": "TWO", "P_THREE": "THREE", "P_CORNER": "CORNER", "P_WALK": "WALK"},
+    "Romana": {"P_ONE": "UNU", "P_TWO": "DOI", "P_THREE": "TREI", "P_CORNER": "COLT", "P_WALK": "MERGI"},
+    "Francais": {"P_ONE": "UN", "P_TWO": "DEUX", "P_THREE": "TROIS", "P_CORNER": "COIN", "P_WALK": "MARCHE"},
+    "Deutsch": {"P_ONE": "EINS", "P_TWO": "ZWEI", "P_THREE": "DREI", "P_CORNER": "ECKE", "P_WALK": "LAUFE"},
+    "Espanol": {"P_ONE": "UNO", "P_TWO": "DOS", "P_THREE": "TRES", "P_CORNER": "ESQUINA", "P_WALK": "CAMINA"},
 }
 
 # One line saying what each example does, in the language of its folder.
@@ -125,6 +134,8 @@ TITLES = {
                 "spiral": "A spiral built from procedures", "walk": "Walk to the edge of the field",
                 "comb": "A comb: a tooth at every point, turning at the edge",
                 "recursive": "A procedure that calls itself until it reaches the edge"},
+    # Without diacritics: ă, ș and ț are in no other shipped code page, and every example must
+    # translate into every shipped language.
     "Romana": {"square": "Un patrat cu latura 3", "staircase": "O scara care coboara spre dreapta",
                "spiral": "O spirala facuta din proceduri", "walk": "Mergi pina la marginea terenului",
                "comb": "Un pieptene: un dinte in fiecare punct, intoarcere la margine",
@@ -145,10 +156,15 @@ TITLES = {
 
 
 def read_language(path):
+    """The Data section, and the code page the file and its programs are written in."""
     parser = configparser.ConfigParser(interpolation=None, strict=False)
     parser.optionxform = str
     parser.read_string(path.read_bytes().decode("latin-1"))
-    return dict(parser["Data"])
+    codepage = parser.get("Encoding", "Codepage", fallback="ISO-8859-1")
+    parser = configparser.ConfigParser(interpolation=None, strict=False)
+    parser.optionxform = str
+    parser.read_string(path.read_bytes().decode(codepage))
+    return dict(parser["Data"]), codepage
 
 
 def main():
@@ -158,13 +174,14 @@ def main():
     for n in range(int(files["Files"])):
         name = files[f"File{n}"]
         folder_name = pathlib.Path(name).stem
-        words = read_language(LANGUAGES / name)
+        words, codepage = read_language(LANGUAGES / name)
         words.update(TITLES[folder_name])
+        words.update(NAMES[folder_name])
         folder = TOP / "examples" / folder_name
         folder.mkdir(parents=True, exist_ok=True)
         for example, text in EXAMPLES.items():
             program = text.format(**words).replace("\n", "\r\n")
-            (folder / f"{example}.trv").write_bytes(program.encode("latin-1"))
+            (folder / f"{example}.trv").write_bytes(program.encode(codepage))
 
 
 if __name__ == "__main__":

@@ -111,6 +111,7 @@ LanguageTexts ReadLanguageFile(const std::string& path) { return TextsOf(IniFile
 LanguageTexts TextsOf(const IniFile& file) {
     LanguageTexts texts;
     texts.Name = file.ReadString("General", "Name");
+    texts.Locale = file.ReadString(LocaleSection, LocaleKey);
     texts.codePage = &CodePageOf(file);
     for (int i = 0; i < DataKeyCount; ++i)
         texts.Data[static_cast<std::size_t>(i)] = file.ReadString("Data", kDataKeyNames[i]);

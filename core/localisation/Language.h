@@ -33,6 +33,10 @@ const char* DataKeyName(DataKey key);
 // stands in.
 struct LanguageTexts {
     std::string Name;
+    // The locale the language is written for (General/Locale: "de", "pt_BR"), which also picks
+    // the toolkit's own words (the buttons of its questions, its file dialogs). Empty when the
+    // file names none: those words then stay in their built-in English.
+    std::string Locale;
     // The code page of the file's texts and of the programs written under the language:
     // Encoding/Codepage, Latin-1 when the file names none (or one this program does not know).
     const CodePage* codePage = &Latin1();
@@ -52,6 +56,9 @@ constexpr std::size_t MaxLanguagePathLength = 255;
 // before code pages were named read exactly as before.
 inline const char* const CodePageSection = "Encoding";
 inline const char* const CodePageKey = "Codepage";
+// Where a language file names its locale: beside its Name.
+inline const char* const LocaleSection = "General";
+inline const char* const LocaleKey = "Locale";
 
 // appFolder ends with "/"; an empty appFolder names the working directory.
 std::string LanguageFolder(const std::string& appFolder);

@@ -53,7 +53,7 @@ std::optional<int> LanguageForLocale(const std::string& appFolder, const Environ
     for (int n = 0; n < count && bestFit < 2; ++n) {
         const std::string name = catalogue.ReadString("Files", FileKey(n));
         if (name.empty()) continue;
-        const int fit = LocaleFit(IniReadString(ResolveLanguageFile(appFolder, name), "General", "Locale"), user);
+        const int fit = LocaleFit(IniReadString(ResolveLanguageFile(appFolder, name), LocaleSection, LocaleKey), user);
         if (fit > bestFit) {
             best = n;
             bestFit = fit;

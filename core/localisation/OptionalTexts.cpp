@@ -90,6 +90,18 @@ const std::vector<OptionalText> kOptionalTexts = {
     {"ReportSouth", "South"},
     {"ReportDrawingOf", "drawing of %s"},
     {"ReportReferenceDrawing", "drawing of the reference"},
+
+    // The words the toolkit gave: the file errors, the file dialogs' kinds of file and the
+    // question before a file is replaced (the toolkit's own words come from its translations).
+    {"CannotOpenFile", "Cannot open file %s"},
+    {"TextTooLarge", "Text exceeds memo capacity"},
+    {"CannotCreateFile", "Cannot create file %s"},
+    {"StreamWriteError", "Stream write error"},
+    {"ProgramFiles", "Tarvo Files"},
+    {"AllFiles", "All Files"},
+    {"PngPictures", "PNG Pictures"},
+    {"SvgPictures", "SVG Pictures"},
+    {"ReplaceFile", "%s already exists. Do you want to replace it?"},
 };
 }  // namespace
 

@@ -8,11 +8,11 @@ namespace tarvo {
 namespace {
 const char* const kExtension = ".trv";
 
-[[noreturn]] void Fail(const char* format, const std::string& path) {
-    std::string text = format;
+std::string Composed(ProgramFileError::Reason reason, const std::string& path) {
+    std::string text = ProgramFileError::EnglishText(reason);
     const std::size_t at = text.find("%s");
     if (at != std::string::npos) text.replace(at, 2, path);
-    throw ProgramFileError(text);
+    return text;
 }
 
 // The length of the text once every lone CR or LF has become a CR LF pair.
@@ -26,6 +26,19 @@ std::size_t NormalisedLength(std::string_view text) {
     return length;
 }
 }  // namespace
+
+ProgramFileError::ProgramFileError(Reason reason, const std::string& path)
+    : std::runtime_error(Composed(reason, path)), reason_(reason), path_(path) {}
+
+const char* ProgramFileError::EnglishText(Reason reason) {
+    switch (reason) {
+        case Reason::CannotOpen: return "Cannot open file %s";
+        case Reason::TooLarge: return "Text exceeds memo capacity";
+        case Reason::CannotCreate: return "Cannot create file %s";
+        case Reason::CannotWrite: return "Stream write error";
+    }
+    return "";
+}
 
 std::string WithProgramExtension(std::string_view path) {
     const std::size_t slash = path.rfind('/');
@@ -57,16 +70,16 @@ FileContents ReadProgramBytes(const std::string& path) {
 
 std::vector<std::string> ReadProgramFile(const std::string& path) {
     const FileContents file = ReadProgramBytes(path);
-    if (file.status == ReadStatus::TooLarge) throw ProgramFileError("Text exceeds memo capacity");
-    if (!file.Ok()) Fail("Cannot open file %s", path);
+    if (file.status == ReadStatus::TooLarge) throw ProgramFileError(ProgramFileError::Reason::TooLarge, path);
+    if (!file.Ok()) throw ProgramFileError(ProgramFileError::Reason::CannotOpen, path);
     return SplitProgramText(file.bytes);
 }
 
 void WriteProgramFile(const std::string& path, const std::vector<std::string>& lines) {
     switch (WriteFileAtomically(path, JoinProgramText(lines))) {
         case WriteStatus::Written: return;
-        case WriteStatus::CannotCreate: Fail("Cannot create file %s", path);
-        case WriteStatus::CannotWrite: throw ProgramFileError("Stream write error");
+        case WriteStatus::CannotCreate: throw ProgramFileError(ProgramFileError::Reason::CannotCreate, path);
+        case WriteStatus::CannotWrite: throw ProgramFileError(ProgramFileError::Reason::CannotWrite, path);
     }
 }
 

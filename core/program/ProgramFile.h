@@ -14,12 +14,23 @@ constexpr std::size_t EditorCapacity = 1024 * 1024;
 // The short name of the current program file, and the full name it is taken from, are cut here.
 constexpr std::size_t MaxFileNameLength = 255;
 
-// A program file that cannot be read or written; the text is the one shown to the pupil:
+// A program file (or a picture) that cannot be read or written. The text is the English one:
 // "Cannot open file %s", "Text exceeds memo capacity", "Cannot create file %s" or
-// "Stream write error".
+// "Stream write error", %s being the path; the reason and the path let a window say the same
+// in the pupil's language.
 class ProgramFileError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    enum class Reason { CannotOpen, TooLarge, CannotCreate, CannotWrite };
+    ProgramFileError(Reason reason, const std::string& path);
+
+    Reason reason() const { return reason_; }
+    const std::string& path() const { return path_; }
+    // The English text of the reason, with %s where the path goes.
+    static const char* EnglishText(Reason reason);
+
+private:
+    Reason reason_;
+    std::string path_;
 };
 
 // The name a program is saved under: from the first ".trv" (exact case) of the name's last

@@ -337,8 +337,10 @@ void MainWindow::ApplyLanguage(int n) {
 
 void MainWindow::UseLanguageTexts(int n, const LanguageTexts& texts) {
     texts_ = texts;
+    standardTexts_.Use(texts_.Locale);
     editor_->UseLanguage(texts_);
     document_->UseLanguage(texts_);
+    pictures_->UseLanguage(texts_);
     TickLanguage(languageItem_->menu(), n);
     if (dialogs_.help) dialogs_.help->ShowCompoundCommands(texts_, session_.vocabulary);
     editor_->Recolour();  // the words that mean something have changed
@@ -376,14 +378,14 @@ void MainWindow::ChooseLanguage(int n) {
     const LanguageFile file = FindLanguageFile(PathBytes(appFolder_), n);
     if (!file.readable) {
         TickLanguage(languageItem_->menu(), session_.CurrentLanguage);  // the click moved the tick
-        return ShowError(this, QStringLiteral("Cannot open file ") + PathText(file.path));
+        return ShowError(this, TextWith(texts_, "CannotOpenFile", PathText(file.path)));
     }
     // Read once, and checked: a broken file (a lost keyword, two words that clash) would
     // rewrite the program into something that no longer means what it did.
     const CheckedLanguage language = ReadCheckedLanguage(file.path);
     if (!language.Sound()) {
         TickLanguage(languageItem_->menu(), session_.CurrentLanguage);
-        return ShowError(this, QStringLiteral("Cannot open file ") + PathText(file.path) + QStringLiteral(": ") +
+        return ShowError(this, TextWith(texts_, "CannotOpenFile", PathText(file.path)) + QStringLiteral(": ") +
                                    QString::fromStdString(language.problems.front()));
     }
     const Vocabulary previous = session_.vocabulary;

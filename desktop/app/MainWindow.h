@@ -13,6 +13,7 @@
 #include "desktop/common/Commands.h"
 #include "desktop/field/FieldWidgets.h"
 #include "desktop/localisation/LanguageApplier.h"
+#include "desktop/localisation/StandardTexts.h"
 
 class QAction;
 class QDialog;
@@ -129,6 +130,7 @@ private:
     // The user's choices: the language at a confirmed close, and whatever else is remembered.
     const Settings settings_;
     LanguageTexts texts_;  // the applied language, for the questions asked later
+    StandardTexts standardTexts_;  // the toolkit's own words in that language
     LanguageWindows labelled_;
     MainWindowDialogs dialogs_;
     std::unique_ptr<QtFieldView> fieldView_;

@@ -7,17 +7,29 @@
 
 namespace tarvo {
 
-namespace {
-bool MayReplace(QWidget& window, const QString& chosen, const QString& name) {
+FileChooser::FileChooser(QWidget& window, const char* objectName, Kind kind, QStringList filters)
+    : window_(window),
+      objectName_(objectName),
+      kind_(kind),
+      filters_(std::move(filters)),
+      replaceQuestion_(QStringLiteral("%s already exists. Do you want to replace it?")) {}
+
+bool FileChooser::MayReplace(const QString& chosen, const QString& name) {
     if (name == chosen || !QFileInfo(name).exists()) return true;
-    const QString question = QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(name).fileName());
-    return QMessageBox::question(&window, QCoreApplication::applicationName(), question, QMessageBox::Yes | QMessageBox::No,
+    const QString question = QString(replaceQuestion_).replace(QStringLiteral("%s"), QFileInfo(name).fileName());
+    return QMessageBox::question(&window_, QCoreApplication::applicationName(), question, QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No) == QMessageBox::Yes;
 }
-}  // namespace
 
-FileChooser::FileChooser(QWidget& window, const char* objectName, Kind kind, QStringList filters)
-    : window_(window), objectName_(objectName), kind_(kind), filters_(std::move(filters)) {}
+void FileChooser::UseTexts(QStringList filters, QString replaceQuestion) {
+    replaceQuestion_ = std::move(replaceQuestion);
+    const int chosen = ChosenFilter();
+    filters_ = std::move(filters);
+    if (!dialog_) return;
+    // Qt's own words of the dialog follow the language by themselves.
+    dialog_->setNameFilters(filters_);
+    dialog_->selectNameFilter(filters_.value(chosen));
+}
 
 QFileDialog& FileChooser::Dialog() {
     if (dialog_) return *dialog_;
@@ -46,7 +58,7 @@ QString FileChooser::ChooseToSave(const std::function<QString(const QString& cho
     const QString chosen = Choose();
     if (chosen.isEmpty()) return QString();
     const QString name = nameRule(chosen, ChosenFilter());
-    return MayReplace(window_, chosen, name) ? name : QString();
+    return MayReplace(chosen, name) ? name : QString();
 }
 
 }  // namespace tarvo

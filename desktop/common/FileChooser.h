@@ -31,13 +31,21 @@ public:
     // in it; a different name the rule made is asked about here, and No gives empty too.
     QString ChooseToSave(const std::function<QString(const QString& chosen, int filter)>& nameRule);
 
+    // The words of the language: the filters (in the same order as before, the chosen one
+    // staying chosen) and the question before a name the rule made replaces a file, with %s
+    // where the file's name goes.
+    void UseTexts(QStringList filters, QString replaceQuestion);
+
 private:
+    bool MayReplace(const QString& chosen, const QString& name);
+
     QFileDialog& Dialog();
 
     QWidget& window_;
     const char* objectName_;
     Kind kind_;
     QStringList filters_;
+    QString replaceQuestion_;
     QFileDialog* dialog_ = nullptr;
     QString lastChosen_;
 };

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "core/localisation/IniFile.h"
+#include "core/localisation/Language.h"
 #include "core/program/ProgramFile.h"
 #include "desktop/common/Text.h"
 
@@ -24,5 +25,26 @@ QString ErrorText(const std::exception& error) {
 }
 
 void ShowFailure(QWidget* parent, const std::exception& error) { ShowError(parent, ErrorText(error)); }
+
+QString TextWith(const LanguageTexts& texts, const char* key, const QString& argument) {
+    return FromBytes(texts.Text(key), *texts.codePage).replace(QStringLiteral("%s"), argument);
+}
+
+QString ErrorText(const std::exception& error, const LanguageTexts& texts) {
+    const auto* fileError = dynamic_cast<const ProgramFileError*>(&error);
+    if (!fileError) return ErrorText(error);
+    const char* key = "CannotOpenFile";
+    switch (fileError->reason()) {
+        case ProgramFileError::Reason::CannotOpen: key = "CannotOpenFile"; break;
+        case ProgramFileError::Reason::TooLarge: key = "TextTooLarge"; break;
+        case ProgramFileError::Reason::CannotCreate: key = "CannotCreateFile"; break;
+        case ProgramFileError::Reason::CannotWrite: key = "StreamWriteError"; break;
+    }
+    return TextWith(texts, key, PathText(fileError->path()));
+}
+
+void ShowFailure(QWidget* parent, const std::exception& error, const LanguageTexts& texts) {
+    ShowError(parent, ErrorText(error, texts));
+}
 
 }  // namespace tarvo

@@ -7,6 +7,8 @@ class QWidget;
 
 namespace tarvo {
 
+struct LanguageTexts;
+
 // The program's modal boxes, each with one OK button and the application's title: an
 // information box for its own messages, an error box for errors that end a command.
 void ShowMessage(QWidget* parent, const QString& text);
@@ -18,5 +20,13 @@ QString ErrorText(const std::exception& error);
 
 // The error box for a command that failed with this error.
 void ShowFailure(QWidget* parent, const std::exception& error);
+
+// The same in the language's words where it has them (a file that cannot be opened, created
+// or written, or is too large), the path put in for %s; any other error as above.
+QString ErrorText(const std::exception& error, const LanguageTexts& texts);
+void ShowFailure(QWidget* parent, const std::exception& error, const LanguageTexts& texts);
+
+// An optional text of the language with %s replaced by the argument.
+QString TextWith(const LanguageTexts& texts, const char* key, const QString& argument);
 
 }  // namespace tarvo

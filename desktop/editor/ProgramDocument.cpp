@@ -19,7 +19,10 @@ namespace {
 const char* const NewFileName = "Tarv0001.trv";
 constexpr qsizetype MaxTitleLength = 255;
 
-QStringList ProgramFilters() { return {QStringLiteral("Tarvo Files (*.trv)"), QStringLiteral("All Files (*)")}; }
+QStringList ProgramFilters(const LanguageTexts& texts) {
+    return {FromBytes(texts.Text("ProgramFiles"), *texts.codePage) + QStringLiteral(" (*.trv)"),
+            FromBytes(texts.Text("AllFiles"), *texts.codePage) + QStringLiteral(" (*)")};
+}
 
 // The name shown in the title: the full name cut to its length limit, without its folders.
 QString ShortName(const QString& fullName) {
@@ -42,8 +45,8 @@ ProgramDocument::ProgramDocument(QWidget& window, ProgramEditor& editor, const s
       showCaption_(std::move(showCaption)),
       titleText_(window.windowTitle().left(MaxTitleLength)),
       fileName_(FromBytes(NewFileName)),
-      saveChooser_(window, "SaveDialog1", FileChooser::Kind::Save, ProgramFilters()),
-      openChooser_(window, "OpenDialog1", FileChooser::Kind::Open, ProgramFilters()) {
+      saveChooser_(window, "SaveDialog1", FileChooser::Kind::Save, ProgramFilters(texts_)),
+      openChooser_(window, "OpenDialog1", FileChooser::Kind::Open, ProgramFilters(texts_)) {
     Replace(nullptr, FromBytes(NewFileName));
     // The caption shows whether there are unsaved changes, and the recovery copy follows them.
     recovery_ = std::make_unique<RecoveryCopy>(dataFolder, [this] {
@@ -92,6 +95,13 @@ bool ProgramDocument::New() {
     return true;
 }
 
+void ProgramDocument::UseLanguage(const LanguageTexts& texts) {
+    texts_ = texts;
+    const QString replace = FromBytes(texts_.Text("ReplaceFile"), *texts_.codePage);
+    saveChooser_.UseTexts(ProgramFilters(texts_), replace);
+    openChooser_.UseTexts(ProgramFilters(texts_), replace);
+}
+
 bool ProgramDocument::Open() {
     if (!MayGiveUp()) return false;
     const QString chosen = openChooser_.Choose();
@@ -106,7 +116,7 @@ bool ProgramDocument::Load(const QString& name) {
     try {
         lines = ReadProgramFile(PathBytes(name));
     } catch (const ProgramFileError& error) {
-        ShowFailure(&window_, error);
+        ShowFailure(&window_, error, texts_);
         return false;
     }
     Replace(&lines, ShortName(name));
@@ -122,7 +132,7 @@ bool ProgramDocument::Save() {
     try {
         WriteProgramFile(PathBytes(name), ProgramLines(editor_));
     } catch (const ProgramFileError& error) {
-        ShowFailure(&window_, error);
+        ShowFailure(&window_, error, texts_);
         return false;
     }
     fileName_ = ShortName(name);

@@ -33,7 +33,7 @@ public:
     ProgramDocument& operator=(const ProgramDocument&) = delete;
 
     // The words of the questions asked from now on.
-    void UseLanguage(const LanguageTexts& texts) { texts_ = texts; }
+    void UseLanguage(const LanguageTexts& texts);
     // The title without the file name, as the language gives it; the language writes it here.
     QString& TitleText() { return titleText_; }
     // The name shown in the title: the file's name without its folders.

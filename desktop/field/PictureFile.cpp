@@ -14,21 +14,29 @@ namespace tarvo {
 namespace {
 struct Filter {
     PictureType type;
-    const char* text;
+    const char* textKey;  // an optional language text
     const char* extension;
 };
 const Filter kFilters[] = {
-    {PictureType::Png, "PNG Pictures (*.png)", ".png"},
-    {PictureType::Svg, "SVG Pictures (*.svg)", ".svg"},
+    {PictureType::Png, "PngPictures", ".png"},
+    {PictureType::Svg, "SvgPictures", ".svg"},
 };
+
+QStringList Filters(const LanguageTexts& texts) {
+    QStringList filters;
+    for (const Filter& filter : kFilters)
+        filters << FromBytes(texts.Text(filter.textKey), *texts.codePage) + QStringLiteral(" (*") +
+                       QLatin1String(filter.extension) + QLatin1Char(')');
+    return filters;
+}
 
 const Filter& FilterOf(PictureType type) { return kFilters[type == PictureType::Svg ? 1 : 0]; }
 
 void Write(const std::string& path, const QByteArray& bytes) {
     switch (WriteFileAtomically(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
         case WriteStatus::Written: return;
-        case WriteStatus::CannotCreate: throw ProgramFileError("Cannot create file " + path);
-        case WriteStatus::CannotWrite: throw ProgramFileError("Stream write error");
+        case WriteStatus::CannotCreate: throw ProgramFileError(ProgramFileError::Reason::CannotCreate, path);
+        case WriteStatus::CannotWrite: throw ProgramFileError(ProgramFileError::Reason::CannotWrite, path);
     }
 }
 }  // namespace
@@ -47,8 +55,12 @@ QByteArray PictureBytes(const FieldPainter& painter, PictureType type) {
 PictureFile::PictureFile(QWidget& window, const FieldPainter& painter)
     : window_(window),
       painter_(painter),
-      chooser_(window, "SavePictureDialog", FileChooser::Kind::Save,
-               {FromBytes(kFilters[0].text), FromBytes(kFilters[1].text)}) {}
+      chooser_(window, "SavePictureDialog", FileChooser::Kind::Save, Filters(texts_)) {}
+
+void PictureFile::UseLanguage(const LanguageTexts& texts) {
+    texts_ = texts;
+    chooser_.UseTexts(Filters(texts_), FromBytes(texts_.Text("ReplaceFile"), *texts_.codePage));
+}
 
 bool PictureFile::Save() {
     PictureType type = PictureType::Png;
@@ -61,7 +73,7 @@ bool PictureFile::Save() {
     try {
         Write(PathBytes(path), PictureBytes(painter_, type));
     } catch (const ProgramFileError& error) {
-        ShowFailure(&window_, error);
+        ShowFailure(&window_, error, texts_);
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+#include "core/localisation/Language.h"
 #include "desktop/common/FileChooser.h"
 
 class QWidget;
@@ -33,10 +34,13 @@ public:
 
     // True when a picture was written. A file that cannot be written is reported.
     bool Save();
+    // The words of the dialog's kinds of file and of the reports from now on.
+    void UseLanguage(const LanguageTexts& texts);
 
 private:
     QWidget& window_;
     const FieldPainter& painter_;
+    LanguageTexts texts_;
     FileChooser chooser_;
 };
 

@@ -78,12 +78,16 @@ TEST(ShippedLanguages, EveryLanguageRecognisesItsOwnTemplates) {
     }
 }
 
+// The designed Romanian words, the texts written with their diacritics (bytes of ISO-8859-16:
+// 0xBA is s with comma below, 0xE3 a with breve); the words of the language stay as pupils type
+// them.
 TEST(ShippedLanguages, FirstLanguageSpeaksTheDesignedRomanian) {
     const LanguageTexts texts = ReadLanguage(kAppFolder, 0);
+    EXPECT_EQ(std::string(texts.codePage->Name()), "ISO-8859-16");
     const struct {
         DataKey key;
         const char* value;
-    } designed[] = {{DataKey::File, "&Fisier"},      {DataKey::PRepeat, "Repeta <N> Ori"},
+    } designed[] = {{DataKey::File, "&Fi\xBAier"},  {DataKey::PRepeat, "Repet\xE3 <N> ori"},
                     {DataKey::FStep, "PAS"},          {DataKey::FRepeat, "REPETA"},
                     {DataKey::FTimes, "ORI"},         {DataKey::FEnd, "SFIRSIT"},
                     {DataKey::FIf, "DACA"},           {DataKey::FThen, "ATUNCI"},
