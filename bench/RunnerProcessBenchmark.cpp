@@ -1,4 +1,6 @@
 // Times tarvo-run as a teacher runs it: the whole process, start to exit, with its peak memory.
+// Wall time is what a teacher waits; the CPU time (user + system) of the process is given as
+// well, since it hardly moves when other programs share the machine.
 // Usage: bench_runner_process [RUNS]   (looks for tarvo-run, its examples and bench_floor beside
 // itself)
 #include <fcntl.h>
@@ -29,16 +31,22 @@ void Write(const std::string& path, const std::vector<std::string>& lines) {
 
 struct Figures {
     double medianMs;
+    double medianCpuMs;
     long peakKb;
 };
 
-// The median wall time of the whole process over the runs, and the largest peak RSS.
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The median wall and CPU time of the whole process over the runs, and the largest peak RSS.
 Figures Measure(const std::string& runner, const std::vector<std::string>& args, int runs, bool json = true) {
     std::vector<const char*> argv = {runner.c_str()};
     if (json) argv.push_back("--json");
     for (const std::string& arg : args) argv.push_back(arg.c_str());
     argv.push_back(nullptr);
-    std::vector<double> times;
+    std::vector<double> times, cpu;
     long peak = 0;
     for (int i = 0; i < runs; ++i) {
         const auto start = std::chrono::steady_clock::now();
@@ -54,9 +62,10 @@ Figures Measure(const std::string& runner, const std::vector<std::string>& args,
         wait4(child, &status, 0, &usage);
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         peak = std::max(peak, usage.ru_maxrss);
+        const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+        cpu.push_back(ms(usage.ru_utime) + ms(usage.ru_stime));
     }
-    std::sort(times.begin(), times.end());
-    return {times[times.size() / 2], peak};
+    return {Median(times), Median(cpu), peak};
 }
 
 }  // namespace
@@ -82,11 +91,13 @@ int main(int argc, char** argv) {
     std::printf("tarvo-run, the same with --png: median %.1f ms, peak RSS %.1f MB\n", drawn.medianMs,
                 drawn.peakKb / 1024.0);
     const Figures a = Measure(runner, {hundredThousand}, runs);
-    std::printf("tarvo-run, 100,000 commands: median %.1f ms, peak RSS %.1f MB\n", a.medianMs, a.peakKb / 1024.0);
+    std::printf("tarvo-run, 100,000 commands: median %.1f ms (CPU %.2f ms), peak RSS %.1f MB\n", a.medianMs,
+                a.medianCpuMs, a.peakKb / 1024.0);
     const Figures floor = Measure(folder + "bench_floor", {}, runs, false);
-    std::printf("bare C++ floor, the same 100,000 moves drawn into an array: median %.1f ms, peak RSS %.1f MB;"
-                " tarvo-run takes %.2fx\n",
-                floor.medianMs, floor.peakKb / 1024.0, a.medianMs / floor.medianMs);
+    std::printf("bare C++ floor, the same 100,000 moves drawn into an array: median %.1f ms (CPU %.2f ms), peak RSS"
+                " %.1f MB; tarvo-run takes %.2fx (CPU %.2fx)\n",
+                floor.medianMs, floor.medianCpuMs, floor.peakKb / 1024.0, a.medianMs / floor.medianMs,
+                a.medianCpuMs / floor.medianCpuMs);
     const Figures b = Measure(runner, {deepest}, runs);
     std::printf("tarvo-run, nesting limit (9,998 rotations, 10,000 blocks): median %.1f ms, peak RSS %.1f MB\n",
                 b.medianMs, b.peakKb / 1024.0);
