@@ -47,15 +47,17 @@ Descriptor MakeTemporary(const std::string& folder, std::string& name) {
     return Descriptor(-1);
 }
 
-// The file the name stands for: a link is followed, so that the link itself stays.
-std::string Resolve(const std::string& path) {
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-    char* resolved = ::realpath(path.c_str(), nullptr);
-    if (!resolved) return path;
-    std::string target = resolved;
-    std::free(resolved);
-    return target;
+// The file the name stands for, and whether something is there (then info says what): a link
+// is followed, so that the link itself stays. A name that is no link is asked about once.
+bool Resolve(const std::string& path, std::string& target, struct stat& info) {
+    target = path;
+    if (::lstat(path.c_str(), &info) != 0) return false;
+    if (!S_ISLNK(info.st_mode)) return true;
+    if (char* resolved = ::realpath(path.c_str(), nullptr)) {
+        target = resolved;
+        std::free(resolved);
+    }
+    return ::stat(target.c_str(), &info) == 0;
 }
 
 // A device (/dev/null, a terminal) or a pipe cannot be replaced by a new file, and must not
@@ -82,9 +84,9 @@ AtomicWriteBatch::~AtomicWriteBatch() {
 }
 
 void AtomicWriteBatch::Add(const std::string& path, std::string_view bytes) {
-    Entry& entry = entries_.emplace_back(Entry{WriteStatus::Written, {}, Resolve(path), 0});
+    Entry& entry = entries_.emplace_back(Entry{WriteStatus::Written, {}, {}, 0});
     struct stat info {};
-    const bool exists = ::stat(entry.target.c_str(), &info) == 0;
+    const bool exists = Resolve(path, entry.target, info);
     // The permission bits count, not only what access() says: the administrator may write
     // anything, but must not overwrite a file that was made read-only.
     if (exists && (S_ISDIR(info.st_mode) || (info.st_mode & 0222) == 0 || ::access(entry.target.c_str(), W_OK) != 0)) {
