@@ -1,4 +1,6 @@
 // Times tarvo-run as a teacher runs it: the whole process, start to exit, with its peak memory.
+// Wall time is what a teacher waits; the CPU time (user + system) of the process is given as
+// well, since it hardly moves when other programs share the machine.
 // Usage: bench_runner_process [RUNS]   (looks for tarvo-run, its examples and bench_floor beside
 // itself)
 #include <fcntl.h>
@@ -29,34 +31,60 @@ void Write(const std::string& path, const std::vector<std::string>& lines) {
 
 struct Figures {
     double medianMs;
+    double medianCpuMs;
     long peakKb;
 };
 
-// The median wall time of the whole process over the runs, and the largest peak RSS.
-Figures Measure(const std::string& runner, const std::vector<std::string>& args, int runs, bool json = true) {
-    std::vector<const char*> argv = {runner.c_str()};
-    if (json) argv.push_back("--json");
-    for (const std::string& arg : args) argv.push_back(arg.c_str());
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// A program with its arguments, and what its runs measured.
+struct Command {
+    std::vector<std::string> argv;
+    std::vector<double> times, cpu;
+    long peakKb = 0;
+
+    Figures Result() const { return {Median(times), Median(cpu), peakKb}; }
+};
+
+void RunOnce(Command& command) {
+    std::vector<const char*> argv;
+    for (const std::string& arg : command.argv) argv.push_back(arg.c_str());
     argv.push_back(nullptr);
-    std::vector<double> times;
-    long peak = 0;
-    for (int i = 0; i < runs; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        const pid_t child = fork();
-        if (child == 0) {
-            const int null = open("/dev/null", 1);
-            dup2(null, 1);
-            execv(runner.c_str(), const_cast<char* const*>(argv.data()));
-            _exit(127);
-        }
-        int status = 0;
-        rusage usage{};
-        wait4(child, &status, 0, &usage);
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        peak = std::max(peak, usage.ru_maxrss);
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        const int null = open("/dev/null", 1);
+        dup2(null, 1);
+        execv(argv[0], const_cast<char* const*>(argv.data()));
+        _exit(127);
     }
-    std::sort(times.begin(), times.end());
-    return {times[times.size() / 2], peak};
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    command.times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    command.peakKb = std::max(command.peakKb, usage.ru_maxrss);
+    const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+    command.cpu.push_back(ms(usage.ru_utime) + ms(usage.ru_stime));
+}
+
+// The median wall and CPU time of each whole process over the runs, and its largest peak RSS.
+// The commands take turns, run by run, so that a machine that grows busier or quieter
+// meanwhile weighs on each alike.
+std::vector<Figures> Measure(std::vector<Command> commands, int runs) {
+    for (int i = 0; i < runs; ++i)
+        for (Command& command : commands) RunOnce(command);
+    std::vector<Figures> figures;
+    for (const Command& command : commands) figures.push_back(command.Result());
+    return figures;
+}
+
+Figures Measure(const std::string& runner, const std::vector<std::string>& args, int runs) {
+    Command command{{runner, "--json"}, {}, {}, 0};
+    command.argv.insert(command.argv.end(), args.begin(), args.end());
+    return Measure({command}, runs).front();
 }
 
 }  // namespace
@@ -81,12 +109,16 @@ int main(int argc, char** argv) {
     const Figures drawn = Measure(runner, {"--png", picture, example}, runs);
     std::printf("tarvo-run, the same with --png: median %.1f ms, peak RSS %.1f MB\n", drawn.medianMs,
                 drawn.peakKb / 1024.0);
-    const Figures a = Measure(runner, {hundredThousand}, runs);
-    std::printf("tarvo-run, 100,000 commands: median %.1f ms, peak RSS %.1f MB\n", a.medianMs, a.peakKb / 1024.0);
-    const Figures floor = Measure(folder + "bench_floor", {}, runs, false);
-    std::printf("bare C++ floor, the same 100,000 moves drawn into an array: median %.1f ms, peak RSS %.1f MB;"
-                " tarvo-run takes %.2fx\n",
-                floor.medianMs, floor.peakKb / 1024.0, a.medianMs / floor.medianMs);
+    const std::vector<Figures> sideBySide =
+        Measure({{{runner, "--json", hundredThousand}, {}, {}, 0}, {{folder + "bench_floor"}, {}, {}, 0}}, runs);
+    const Figures& a = sideBySide[0];
+    const Figures& floor = sideBySide[1];
+    std::printf("tarvo-run, 100,000 commands: median %.1f ms (CPU %.2f ms), peak RSS %.1f MB\n", a.medianMs,
+                a.medianCpuMs, a.peakKb / 1024.0);
+    std::printf("bare C++ floor, the same 100,000 moves drawn into an array: median %.1f ms (CPU %.2f ms), peak RSS"
+                " %.1f MB; tarvo-run takes %.2fx (CPU %.2fx)\n",
+                floor.medianMs, floor.medianCpuMs, floor.peakKb / 1024.0, a.medianMs / floor.medianMs,
+                a.medianCpuMs / floor.medianCpuMs);
     const Figures b = Measure(runner, {deepest}, runs);
     std::printf("tarvo-run, nesting limit (9,998 rotations, 10,000 blocks): median %.1f ms, peak RSS %.1f MB\n",
                 b.medianMs, b.peakKb / 1024.0);

@@ -6,28 +6,20 @@
 
 namespace tarvo {
 
-namespace {
-
-// Each atomic write waits for its file to reach the disk; a batch's pictures wait side by
-// side, and the runner goes on with the next programs meanwhile.
-constexpr std::size_t kThreads = 16;
-
-}  // namespace
-
 FileWriters::~FileWriters() {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         closing_ = true;
     }
     jobsWaiting_.notify_all();
-    for (std::thread& thread : threads_) thread.join();
+    if (thread_.joinable()) thread_.join();
 }
 
 void FileWriters::Write(std::string path, std::string bytes) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         jobs_.push_back({given_++, std::move(path), std::move(bytes)});
-        if (threads_.size() < kThreads && threads_.size() < given_ - done_) threads_.emplace_back([this] { Work(); });
+        if (!thread_.joinable()) thread_ = std::thread([this] { Work(); });
     }
     jobsWaiting_.notify_one();
 }
@@ -37,13 +29,19 @@ void FileWriters::Work() {
     for (;;) {
         jobsWaiting_.wait(lock, [this] { return closing_ || !jobs_.empty(); });
         if (jobs_.empty()) return;
-        Job job = std::move(jobs_.front());
-        jobs_.pop_front();
+        std::deque<Job> round;
+        round.swap(jobs_);
         lock.unlock();
-        const bool written = !job.bytes.empty() && WriteFileAtomically(job.path, job.bytes) == WriteStatus::Written;
+        AtomicWriteBatch batch;
+        for (const Job& job : round)
+            if (!job.bytes.empty()) batch.Add(job.path, job.bytes);
+        const std::vector<WriteStatus> statuses = batch.Commit();
         lock.lock();
-        if (!written) failures_.emplace_back(job.number, "cannot write " + job.path);
-        ++done_;
+        auto status = statuses.begin();
+        for (const Job& job : round)
+            if (job.bytes.empty() || *status++ != WriteStatus::Written)
+                failures_.emplace_back(job.number, "cannot write " + job.path);
+        done_ += round.size();
         jobsDone_.notify_all();
     }
 }

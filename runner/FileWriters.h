@@ -9,8 +9,9 @@
 
 namespace tarvo {
 
-// Writes files all or nothing, in the order given, on a thread of its own: each write waits
-// until its bytes are on the disk, and the runner goes on with its next programs meanwhile.
+// Writes files all or nothing, in the order given, on a thread of its own, and the runner goes
+// on with its next programs meanwhile. The files given while the disk is being waited for wait
+// for it together the next time, so a class's pictures wait a few times, not once each.
 class FileWriters {
 public:
     FileWriters() = default;
@@ -34,7 +35,7 @@ private:
     std::condition_variable jobsWaiting_, jobsDone_;
     std::deque<Job> jobs_;
     std::vector<std::pair<std::size_t, std::string>> failures_;
-    std::vector<std::thread> threads_;
+    std::thread thread_;
     std::size_t given_ = 0, done_ = 0;
     bool closing_ = false;
 };

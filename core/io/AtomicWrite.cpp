@@ -47,15 +47,17 @@ Descriptor MakeTemporary(const std::string& folder, std::string& name) {
     return Descriptor(-1);
 }
 
-// The file the name stands for: a link is followed, so that the link itself stays.
-std::string Resolve(const std::string& path) {
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-    char* resolved = ::realpath(path.c_str(), nullptr);
-    if (!resolved) return path;
-    std::string target = resolved;
-    std::free(resolved);
-    return target;
+// The file the name stands for, and whether something is there (then info says what): a link
+// is followed, so that the link itself stays. A name that is no link is asked about once.
+bool Resolve(const std::string& path, std::string& target, struct stat& info) {
+    target = path;
+    if (::lstat(path.c_str(), &info) != 0) return false;
+    if (!S_ISLNK(info.st_mode)) return true;
+    if (char* resolved = ::realpath(path.c_str(), nullptr)) {
+        target = resolved;
+        std::free(resolved);
+    }
+    return ::stat(target.c_str(), &info) == 0;
 }
 
 // A device (/dev/null, a terminal) or a pipe cannot be replaced by a new file, and must not
@@ -70,30 +72,81 @@ WriteStatus WriteInPlace(const std::string& target, std::string_view bytes) {
 }  // namespace
 
 WriteStatus WriteFileAtomically(const std::string& path, std::string_view bytes) {
-    const std::string target = Resolve(path);
+    AtomicWriteBatch batch;
+    batch.Add(path, bytes);
+    return batch.Commit().front();
+}
+
+AtomicWriteBatch::~AtomicWriteBatch() {
+    for (const Disk& disk : disks_) ::close(disk.descriptor);
+    for (const Entry& entry : entries_)
+        if (!entry.temporary.empty()) ::unlink(entry.temporary.c_str());
+}
+
+void AtomicWriteBatch::Add(const std::string& path, std::string_view bytes) {
+    Entry& entry = entries_.emplace_back(Entry{WriteStatus::Written, {}, {}, 0});
     struct stat info {};
-    const bool exists = ::stat(target.c_str(), &info) == 0;
+    const bool exists = Resolve(path, entry.target, info);
     // The permission bits count, not only what access() says: the administrator may write
     // anything, but must not overwrite a file that was made read-only.
-    if (exists && (S_ISDIR(info.st_mode) || (info.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0))
-        return WriteStatus::CannotCreate;
-    if (exists && !S_ISREG(info.st_mode)) return WriteInPlace(target, bytes);
+    if (exists && (S_ISDIR(info.st_mode) || (info.st_mode & 0222) == 0 || ::access(entry.target.c_str(), W_OK) != 0)) {
+        entry.status = WriteStatus::CannotCreate;
+        return;
+    }
+    if (exists && !S_ISREG(info.st_mode)) {
+        entry.status = WriteInPlace(entry.target, bytes);
+        return;
+    }
 
     std::string temporary;
-    Descriptor file = MakeTemporary(FolderOf(target), temporary);
-    if (file.Get() < 0) return WriteStatus::CannotCreate;
+    Descriptor file = MakeTemporary(FolderOf(entry.target), temporary);
+    struct stat made {};
+    if (file.Get() < 0 || ::fstat(file.Get(), &made) != 0) {
+        if (file.Get() >= 0) ::unlink(temporary.c_str());
+        entry.status = WriteStatus::CannotCreate;
+        return;
+    }
+    entry.temporary = temporary;
+    entry.disk = 0;
+    while (entry.disk < disks_.size() && disks_[entry.disk].device != made.st_dev) ++entry.disk;
+    // The first temporary on a file system stays open until the batch waits for the disk.
+    const bool first = entry.disk == disks_.size();
     // A replaced file keeps its permissions; a new one has those the user's mask allows.
-    const bool written = (!exists || ::fchmod(file.Get(), info.st_mode & 07777) == 0) && WriteAll(file.Get(), bytes) &&
-                         ::fsync(file.Get()) == 0 && file.Close();
+    bool written = (!exists || ::fchmod(file.Get(), info.st_mode & 07777) == 0) && WriteAll(file.Get(), bytes);
+    if (written && first) {
+        disks_.push_back({made.st_dev, ::dup(file.Get()), 0});
+        written = disks_.back().descriptor >= 0;
+    }
+    written = file.Close() && written;
     if (!written) {
         ::unlink(temporary.c_str());
-        return WriteStatus::CannotWrite;
+        entry.temporary.clear();
+        entry.status = WriteStatus::CannotWrite;
+        return;
     }
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        return WriteStatus::CannotCreate;
+    ++disks_[entry.disk].waiting;
+}
+
+std::vector<WriteStatus> AtomicWriteBatch::Commit() {
+    std::vector<bool> onDisk;
+    for (const Disk& disk : disks_) {
+        // One file waits for itself alone; several wait for their whole file system at once.
+        const bool synced = disk.waiting == 0 || (disk.waiting == 1 ? ::fsync(disk.descriptor) == 0
+                                                                    : ::syncfs(disk.descriptor) == 0);
+        onDisk.push_back(::close(disk.descriptor) == 0 && synced);
     }
-    return WriteStatus::Written;
+    disks_.clear();
+    std::vector<WriteStatus> statuses;
+    for (Entry& entry : entries_) {
+        if (!entry.temporary.empty()) {
+            if (!onDisk[entry.disk]) entry.status = WriteStatus::CannotWrite;
+            else if (::rename(entry.temporary.c_str(), entry.target.c_str()) != 0) entry.status = WriteStatus::CannotCreate;
+            if (entry.status != WriteStatus::Written) ::unlink(entry.temporary.c_str());
+        }
+        statuses.push_back(entry.status);
+    }
+    entries_.clear();
+    return statuses;
 }
 
 }  // namespace tarvo

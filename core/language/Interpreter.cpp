@@ -26,6 +26,7 @@ struct LineCache {
     std::string normalised;
     LineWords words;
     bool split = false;
+    bool closesBlock = false;  // the line is "]"
     // The slot of the first word (ClassifyWord), for slotGeneration.
     int slot = NotAKeyword;
     std::uint64_t slotGeneration = kNever;
@@ -48,23 +49,32 @@ struct Line {
 };
 
 struct BlockList {
-    std::vector<Line> lines;
+    explicit BlockList(std::vector<Line> l) : lines(std::move(l)), count(lines.size()) {}
+
+    const std::vector<Line> lines;
+    const std::size_t count;  // lines.size(), asked for every line handled
+    // The index of the "[" line that opens the block, once a run has entered it: a list is
+    // entered on every pass of a loop.
+    mutable std::size_t opening = kUnknown;
+    static constexpr std::size_t kUnknown = std::numeric_limits<std::size_t>::max();
 };
 
 void Prepare(const Line& line) {
     LineCache& cache = line.cache;
-    if (cache.split) return;
     cache.normalised = NormaliseLine(line.text);
+    cache.closesBlock = cache.normalised == "]";
     SplitWords(cache.normalised, cache.words);
     cache.split = true;
 }
 
 ListPtr MakeList(std::vector<Line> body) {
-    auto list = std::make_shared<BlockList>();
-    list->lines.reserve(body.size() + 2);
-    list->lines.emplace_back("[", -1);
-    for (Line& line : body) list->lines.emplace_back(std::move(line.text), line.editorLine);
-    list->lines.emplace_back("]", -1);
+    std::vector<Line> lines;
+    lines.reserve(body.size() + 2);
+    lines.emplace_back("[", -1);
+    for (Line& line : body) lines.emplace_back(std::move(line.text), line.editorLine);
+    lines.emplace_back("]", -1);
+    auto list = std::make_shared<BlockList>(std::move(lines));
+    list->opening = 0;
     return list;
 }
 
@@ -124,9 +134,9 @@ struct Interpreter::Impl {
     [[noreturn]] void Fail(const std::string& text) { throw RunError(text, lastEditorLine); }
 
     const Line& At(const BlockList& list, std::size_t p) {
-        if (p >= list.lines.size()) Fail("List index out of bounds (" + std::to_string(p) + ")");
+        if (p >= list.count) Fail("List index out of bounds (" + std::to_string(p) + ")");
         const Line& line = list.lines[p];
-        Prepare(line);
+        if (!line.cache.split) Prepare(line);
         return line;
     }
 
@@ -153,15 +163,18 @@ struct Interpreter::Impl {
 
     void Enter(ListPtr list) {
         ++run.NestingDepth;
-        std::size_t p = 0;
-        while (At(*list, p).cache.normalised != "[") ++p;
-        Frame frame;
+        if (list->opening == BlockList::kUnknown) {
+            std::size_t p = 0;
+            while (At(*list, p).cache.normalised != "[") ++p;
+            list->opening = p;
+        }
+        Frame& frame = stack.emplace_back();
+        frame.p = list->opening;
         frame.list = std::move(list);
-        frame.p = p;
-        stack.push_back(std::move(frame));
     }
 
-    void Leave() {
+    // Out of line: FinishLine, inline on every line, calls it once a block.
+    [[gnu::noinline]] void Leave() {
         --run.NestingDepth;
         stack.pop_back();
     }
@@ -235,16 +248,15 @@ struct Interpreter::Impl {
     }
 
     // The end of every line: move on, pause after a command, stop at the block's "]". Asked
-    // for every line carried out, so the bracket is tested as a character, not a string.
-    void FinishLine(Frame& f) {
+    // for every line carried out, so it is kept inline and the bracket is tested as a flag.
+    [[gnu::always_inline]] void FinishLine(Frame& f) {
         ++f.p;
         if (f.executed) {
             ++commandsExecuted;
             f.executed = false;
             host.Yield(run.PauseMs());
         }
-        const std::string& next = At(*f.list, f.p).cache.normalised;
-        if (next.size() == 1 && next[0] == ']') Leave();
+        if (At(*f.list, f.p).cache.closesBlock) Leave();
     }
 
     void FinishCompound(Frame& f) {
@@ -381,8 +393,12 @@ struct Interpreter::Impl {
         Enter(BranchOf(elseLine));
     }
 
-    void Step() {
-        Frame& f = stack.back();
+    // Carries out the frames above base, one line or one turn of a compound command at a time.
+    void Run(std::size_t base) {
+        while (stack.size() > base) Step(stack.back());
+    }
+
+    void Step(Frame& f) {
         switch (f.doing) {
             case Doing::Lines: return HandleLine(f);
             case Doing::Repeat:
@@ -418,16 +434,17 @@ const std::vector<std::uint64_t>& Interpreter::LineCounts() const { return impl_
 const char* CommandName(int slot) { return FactsOf(slot).traceName; }
 
 void Interpreter::RunBlock(const std::vector<std::string>& lines) {
-    auto list = std::make_shared<BlockList>();
-    list->lines.reserve(lines.size());
-    for (std::size_t i = 0; i < lines.size(); ++i) list->lines.emplace_back(lines[i], static_cast<int>(i));
+    std::vector<Line> numbered;
+    numbered.reserve(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) numbered.emplace_back(lines[i], static_cast<int>(i));
+    auto list = std::make_shared<BlockList>(std::move(numbered));
 
     Impl& impl = *impl_;
     const std::size_t base = impl.stack.size();
     const std::uint16_t startDepth = impl.run.NestingDepth;
     try {
         impl.Enter(std::move(list));
-        while (impl.stack.size() > base) impl.Step();
+        impl.Run(base);
     } catch (...) {
         impl.stack.resize(base);
         impl.run.NestingDepth = startDepth;

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <thread>
@@ -116,6 +117,34 @@ TEST(DrawingHelperTest, APictureThatMayNotBeReplacedIsKept) {
     EXPECT_NE(Read(said).find("tarvo-run: cannot write " + png + "\n"), std::string::npos) << Read(said);
     EXPECT_EQ(Read(png), "old");
     EXPECT_NE(Read(svg).find("<svg"), std::string::npos) << "the other picture is written";
+}
+
+// A class's pictures wait for the disk together, yet each is its own all-or-nothing write:
+// the one that may not be replaced is refused by its name and kept, and every other picture
+// written is whole, with no temporary file left in the folder. (The first refusal ends the
+// run, so how many of the later pictures were written depends on the drawing's pace.)
+TEST(DrawingHelperTest, EachPictureOfABatchIsWrittenOrRefusedOnItsOwn) {
+    const std::string folder = Scratch("batch");
+    const std::string pictures = folder + "/pictures";
+    mkdir(pictures.c_str(), 0777);
+    const std::string kept = pictures + "/square-loop.png";
+    Write(kept, "old");
+    chmod(kept.c_str(), 0444);
+    const char* programs[] = {"line", "square-loop", "square-unrolled", "back-and-forth", "square-backwards"};
+    std::string command = TARVO_BIN_DIR "/tarvo-run --language " + kExample + " --png '" + pictures + "'";
+    for (const char* program : programs) command += " " + kTeacher + program + ".trv";
+    const std::string said = folder + "/said";
+    EXPECT_EQ(Status(command + " >'" + said + "'"), 2);
+    EXPECT_NE(Read(said).find("tarvo-run: cannot write " + kept + "\n"), std::string::npos) << Read(said);
+    EXPECT_EQ(Read(kept), "old");
+    const std::string end("IEND\xae\x42\x60\x82", 8);
+    for (const char* program : {"line", "square-unrolled", "back-and-forth", "square-backwards"}) {
+        const std::string png = Read(pictures + "/" + program + ".png");
+        if (png.empty() && std::string(program) != "line") continue;  // not drawn before the run ended
+        EXPECT_EQ(png.substr(1, 3), "PNG") << program;
+        EXPECT_EQ(png.substr(png.size() - std::min(png.size(), end.size())), end) << program;
+    }
+    EXPECT_EQ(Status("ls -A '" + pictures + "' | grep -q tarvo"), 1) << "a temporary file was left";
 }
 #endif
 

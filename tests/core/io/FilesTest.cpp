@@ -122,5 +122,49 @@ TEST(WriteFileAtomicallyTest, WritesIntoADeviceAndNeverReplacesIt) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1) << "a temporary file was left";
 }
 
+// A batch waits for the disk once, yet each file stays all or nothing: nothing takes its name
+// before Commit, a name that may not be replaced keeps its file, and every outcome comes back
+// in the order of the writes.
+TEST(AtomicWriteBatchTest, NamesEveryFileOnlyOnCommitAndReportsEachInOrder) {
+    TempFolder folder;
+    const std::string old = folder.Write("old", "old");
+    const std::string readOnly = folder.Write("ro", "kept");
+    ::chmod(readOnly.c_str(), 0444);
+    const std::string fresh = folder.Path() + "fresh", twice = folder.Path() + "twice";
+    AtomicWriteBatch batch;
+    batch.Add(old, "new");
+    batch.Add(readOnly, "lost");
+    batch.Add(fresh, std::string("a\0b", 3));
+    batch.Add(folder.Path() + "missing/f", "x");
+    batch.Add(twice, "first");
+    batch.Add(twice, "second");
+    batch.Add("/dev/null", "picture");
+    EXPECT_EQ(ReadBytes(old), "old") << "a file was replaced before the batch was on disk";
+    EXPECT_FALSE(std::filesystem::exists(fresh));
+
+    const std::vector<WriteStatus> expected = {WriteStatus::Written,      WriteStatus::CannotCreate, WriteStatus::Written,
+                                               WriteStatus::CannotCreate, WriteStatus::Written,      WriteStatus::Written,
+                                               WriteStatus::Written};
+    EXPECT_EQ(batch.Commit(), expected);
+    EXPECT_EQ(ReadBytes(old), "new");
+    EXPECT_EQ(ReadBytes(readOnly), "kept");
+    EXPECT_EQ(ReadBytes(fresh), std::string("a\0b", 3));
+    EXPECT_EQ(ReadBytes(twice), "second");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 4) << "a temporary file was left";
+    EXPECT_TRUE(batch.Commit().empty());
+}
+
+TEST(AtomicWriteBatchTest, ABatchGivenUpLeavesEveryFileAsItWas) {
+    TempFolder folder;
+    const std::string old = folder.Write("old", "old");
+    {
+        AtomicWriteBatch batch;
+        batch.Add(old, "new");
+        batch.Add(folder.Path() + "fresh", "new");
+    }
+    EXPECT_EQ(ReadBytes(old), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1) << "a temporary file was left";
+}
+
 }  // namespace
 }  // namespace tarvo
