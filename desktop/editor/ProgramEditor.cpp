@@ -40,7 +40,8 @@ ProgramEditor::ProgramEditor(QWidget& panel, const Vocabulary& vocabulary) : tex
     text_->setGeometry(TextPlace);
     text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The bar shows that the text goes on; a program that fits keeps the designed look.
+    text_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     text_->setFont(CourierFont(12));
     // A tab in an opened file takes the room of the two blanks the Tab key gives.
     text_->setTabStopDistance(2 * QFontMetricsF(text_->font()).horizontalAdvance(QLatin1Char(' ')));
@@ -176,6 +177,8 @@ void ProgramEditor::FollowRun(DesktopHost& host, const RunState& run) {
     // A halted run shows the line it will carry out next, however fast it was going.
     host.OnHalted([this](int line) { marks_->FollowRun(line, true); });
 }
+
+void ProgramEditor::MarkRunningLine(int line) { marks_->ShowRunning(line); }
 
 void ProgramEditor::ShowWhereRunEnded(const RunResult& result, const DesktopHost& host) {
     marks_->ClearRunning();

@@ -85,6 +85,9 @@ public:
     // Follows a run from its start: the failing mark goes, and each command's line is marked
     // while the run is paced (the speed can change during the run) or halted.
     void FollowRun(DesktopHost& host, const RunState& run);
+    // Marks the line as the one a run is at and scrolls it into view without moving the
+    // caret; -1 takes the mark away.
+    void MarkRunningLine(int line);
     // A crash comes from the command carried out last; an error names its line when it
     // knows it; a rejected program shows where the check stopped.
     void ShowWhereRunEnded(const RunResult& result, const DesktopHost& host);

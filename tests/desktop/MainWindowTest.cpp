@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTextBlock>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include "tests/desktop/GuiFixture.h"
@@ -101,7 +102,8 @@ TEST_F(MainWindowTest, ControlsSitWhereTheDesignPutsThem) {
         top = button->y();
     }
     EXPECT_EQ(Editor()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    EXPECT_EQ(Editor()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCoreApplication::processEvents();  // the editor lays its text out
+    EXPECT_FALSE(Editor()->verticalScrollBar()->isVisible()) << "a program that fits shows no scroll bar";
     EXPECT_EQ(Editor()->font().pixelSize(), 12);
     EXPECT_EQ(Editor()->palette().color(QPalette::Text), QColor(0, 0, 128));
 }
