@@ -65,6 +65,10 @@ std::vector<MenuCommand> MainWindow::MenuCommands() {
          [this](QAction&) { ShowModal(dialogs_.speed); }},
         {Kind::Submenu, "SelectLanguage1", "Optiuni1", "Language...", Caption(K::SetLanguage)},
         // After the designed items, so that they keep their places (and their keys) in the menu.
+        {Kind::Item, "ExecutareProgram1", "Optiuni1", "Executare", Caption(K::Run), "F5", -1,
+         [this](QAction&) { RunOrContinue(); }},
+        {Kind::Item, "StopareExecutie1", "Optiuni1", "Stoparea Executiei", Caption(K::Stop), "Shift+F5", -1,
+         [this](QAction&) { Stop(session_); }},
         {Kind::Item, "PauzaContinuare1", "Optiuni1", "Pauza / Continuare", OptionalCaption("PauseRun"), "F6", -1,
          [this](QAction&) { PauseOrContinue(); }},
         {Kind::Item, "PasCuPas1", "Optiuni1", "Pas cu pas", OptionalCaption("OneStep"), "F7", -1,

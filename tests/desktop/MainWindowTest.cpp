@@ -124,6 +124,7 @@ TEST_F(MainWindowTest, MenuItemsHaveTheirShortcutsAndPictures) {
         {"SelectLanguage1", "", false},   {"Ajutor2", "F1", true},             {"Despre1", "", false},
         {"SalvareImagine1", "", false},   {"Marire1", "Ctrl++", false},        {"Micsorare1", "Ctrl+-", false},
         {"MarimeReala1", "Ctrl+0", false},
+        {"ExecutareProgram1", "F5", false}, {"StopareExecutie1", "Shift+F5", false},
     };
     for (const Item& item : items) {
         QAction* action = MenuItem(*form, item.name);
