@@ -412,6 +412,9 @@ void MainWindow::ChooseLanguage(int n) {
     session_.CurrentLanguage = static_cast<std::uint16_t>(n);
     ApplyLanguageTexts(session_, language.texts, labelled_);
     UseLanguageTexts(n, language.texts);
+    // The language put its bare title on the window; a pupil who switches mid-lesson still
+    // sees which program this is and whether it is saved.
+    document_->ShowCaption();
     const Translation t = editor_->RewriteInLanguage(lines, previous, session_.vocabulary);
     if (t.result != Translation::Result::NameClash) return;
     const std::string text = texts_.Text("NameIsKeyword");

@@ -46,6 +46,17 @@ TEST_F(MainWindowTest, ALanguageLabelsTheWindowsAndFillsTheVocabulary) {
     EXPECT_EQ(session.messages.Msg(5), "The program is correct.");
 }
 
+// A switch that leaves the program's words as they are keeps the file name and the unsaved
+// marker in the title; so does one after the program was saved.
+TEST_F(MainWindowTest, TheTitleKeepsTheFileNameAndMarkAcrossALanguageSwitch) {
+    Trigger("Salt1");  // unsaved, and the same word in both languages: nothing is rewritten
+    LanguageItems(*form)[1]->trigger();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Tarvo RO ver. 2.20.00  [*Tarv0001.trv]"));
+    Editor()->document()->setModified(false);
+    LanguageItems(*form)[0]->trigger();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Tarvo ver. 2.20.00  [Tarv0001.trv]"));
+}
+
 TEST_F(MainWindowTest, ChoosingALanguageSwitchesTextsAndVocabularyAtOnce) {
     Type({"[", "STEP", "]"});
     LanguageItems(*form)[1]->trigger();
