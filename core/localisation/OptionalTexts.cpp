@@ -52,6 +52,11 @@ const std::vector<OptionalText> kOptionalTexts = {
 
     // The program follows the language.
     {"NameIsKeyword", "The procedure name %s is a command word of this language, so the program keeps its old words."},
+
+    // Saving straight back, and undoing from the Edit menu.
+    {"SaveAs", "Save &As..."},
+    {"Undo", "&Undo"},
+    {"Redo", "&Redo"},
 };
 }  // namespace
 

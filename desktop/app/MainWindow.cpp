@@ -118,6 +118,14 @@ MainWindow::MainWindow(Session& session, const WindowContext& context, QWidget* 
     languageItem_ = items.at("SelectLanguage1");
     zoomInItem_ = items.at("Marire1");
     zoomOutItem_ = items.at("Micsorare1");
+    // Ctrl+Y redoes on every desktop, as pupils know it; where the platform's own keys include
+    // it, the editor takes the key first. Each item is in use while there is a step to take.
+    for (const auto& [name, available] : {std::pair("Anulare1", &QPlainTextEdit::undoAvailable),
+                                          std::pair("Refacere1", &QPlainTextEdit::redoAvailable)}) {
+        QAction* item = items.at(name);
+        item->setEnabled(false);
+        connect(&editor_->Text(), available, item, &QAction::setEnabled);
+    }
     ApplyOptionalTexts(LanguageTexts{}, labelled_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(207, 189);

@@ -1,9 +1,7 @@
 #include "desktop/editor/ProgramEditor.h"
 
 #include <QFontMetricsF>
-#include <QKeySequence>
 #include <QPlainTextEdit>
-#include <QShortcut>
 #include <QTextBlock>
 
 #include "core/localisation/CodePage.h"
@@ -49,10 +47,6 @@ ProgramEditor::ProgramEditor(QWidget& panel, const Vocabulary& vocabulary) : tex
     marks_ = new LineMarks(*text_);
     highlighter_ = new ProgramHighlighter(text_->document(), vocabulary);
     gutter_ = new LineCountGutter(*text_);
-    // Ctrl+Y redoes on every desktop, as pupils know it; where the platform's own redo keys
-    // include it, the editor takes the key first and this never fires.
-    auto* redo = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), text_, nullptr, nullptr, Qt::WidgetShortcut);
-    QObject::connect(redo, &QShortcut::activated, text_, &QPlainTextEdit::redo);
     UseLanguage(LanguageTexts());
 }
 
@@ -131,6 +125,8 @@ void ProgramEditor::TakeFocus() { text_->setFocus(Qt::OtherFocusReason); }
 void ProgramEditor::Copy() { text_->copy(); }
 void ProgramEditor::Paste() { text_->paste(); }
 void ProgramEditor::Cut() { text_->cut(); }
+void ProgramEditor::Undo() { text_->undo(); }
+void ProgramEditor::Redo() { text_->redo(); }
 void ProgramEditor::Recolour() { highlighter_->rehighlight(); }
 
 void ProgramEditor::UseLanguage(const LanguageTexts& texts) {

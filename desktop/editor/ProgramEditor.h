@@ -68,6 +68,9 @@ public:
     void Copy();
     void Paste();
     void Cut();
+    // The editor's own undo history: an insertion or a language's rewrite is one step.
+    void Undo();
+    void Redo();
     // Colours the words anew: the language that gives them meaning has changed.
     void Recolour();
     // Says, in the language's words, why a character is not taken; the program is written in

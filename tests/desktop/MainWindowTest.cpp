@@ -123,7 +123,8 @@ TEST_F(MainWindowTest, MenuItemsHaveTheirShortcutsAndPictures) {
         {"DacaConditieAltfel1", "Ctrl+F8", false}, {"ConfigurareaVitezei1", "", false},
         {"SelectLanguage1", "", false},   {"Ajutor2", "F1", true},             {"Despre1", "", false},
         {"SalvareImagine1", "", false},   {"Marire1", "Ctrl++", false},        {"Micsorare1", "Ctrl+-", false},
-        {"MarimeReala1", "Ctrl+0", false},
+        {"MarimeReala1", "Ctrl+0", false}, {"SalvareCa1", "Ctrl+Shift+S", false},
+        {"Anulare1", "Ctrl+Z", false},    {"Refacere1", "Ctrl+Y", false},
         {"ExecutareProgram1", "F5", false}, {"StopareExecutie1", "Shift+F5", false},
     };
     for (const Item& item : items) {

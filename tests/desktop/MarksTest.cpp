@@ -299,5 +299,30 @@ TEST_F(MarksTest, MarkedLinesAreScrolledIntoViewWithoutMovingTheCaret) {
     EXPECT_FALSE(Editor()->verticalScrollBar()->isVisible());
 }
 
+// The Edit menu's Undo and Redo take the same steps as the keys, each in use only while it
+// has a step to take.
+TEST_F(MarksTest, UndoAndRedoFromTheEditMenu) {
+    Trigger("ProgramNou1");
+    QAction* undo = MenuItem(*form, "Anulare1");
+    QAction* redo = MenuItem(*form, "Refacere1");
+    EXPECT_EQ(undo->text(), QStringLiteral("&Undo"));  // English built in
+    EXPECT_EQ(redo->text(), QStringLiteral("&Redo"));
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_FALSE(redo->isEnabled());
+    Trigger("Pas1");
+    Trigger("Salt1");
+    EXPECT_TRUE(undo->isEnabled());
+    undo->trigger();
+    EXPECT_EQ(Editor()->toPlainText(), QStringLiteral("[\n\nSTEP\n\n]"));
+    undo->trigger();
+    EXPECT_EQ(Editor()->toPlainText(), QStringLiteral("[\n\n\n]"));
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_TRUE(redo->isEnabled());
+    redo->trigger();
+    redo->trigger();
+    EXPECT_EQ(Editor()->toPlainText(), QStringLiteral("[\n\nSTEP\nJUMP\n\n]"));
+    EXPECT_FALSE(redo->isEnabled());
+}
+
 }  // namespace
 }  // namespace tarvo::testing
