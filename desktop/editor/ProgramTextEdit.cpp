@@ -64,8 +64,9 @@ void ProgramTextEdit::UseMessages(const QString& typed, const QString& pasted) {
     pastedMessage_ = pasted;
 }
 
-// A note of the window's own rather than a tool tip, which the key's release would take away
-// before the pupil has seen it. It lies below the caret, or above where the window ends.
+// A note of the window's own rather than a tool tip, which a key, a click or the mouse leaving
+// the editor takes away at once, maybe before the pupil has read it. It lies below the caret,
+// or above it where the window ends.
 void ProgramTextEdit::ShowRefused(const QString& character) {
     QWidget* window = this->window();
     if (!refusedNote_) {
