@@ -102,6 +102,11 @@ const std::vector<OptionalText> kOptionalTexts = {
     {"PngPictures", "PNG Pictures"},
     {"SvgPictures", "SVG Pictures"},
     {"ReplaceFile", "%s already exists. Do you want to replace it?"},
+
+    // Saving straight back, and undoing from the Edit menu.
+    {"SaveAs", "Save &As..."},
+    {"Undo", "&Undo"},
+    {"Redo", "&Redo"},
 };
 }  // namespace
 

@@ -48,6 +48,8 @@ std::vector<MenuCommand> MainWindow::MenuCommands() {
         {Kind::Item, "SalvareFisier1", "File1", "Salvare Fisier", Caption(K::Save), "Ctrl+S", 2,
          [this](QAction&) { document_->Save(); }},
         // Captions of the later items come from their optional language keys (English built in).
+        {Kind::Item, "SalvareCa1", "File1", "", OptionalCaption("SaveAs"), "Ctrl+Shift+S", -1,
+         [this](QAction&) { document_->SaveAs(); }},
         {Kind::Item, "SalvareImagine1", "File1", "", OptionalCaption("SavePicture"), nullptr, -1,
          [this](QAction&) { pictures_->Save(); }},
         {Kind::Separator, "N1", "File1", nullptr, {}},
@@ -56,6 +58,8 @@ std::vector<MenuCommand> MainWindow::MenuCommands() {
         {Kind::Item, "Copiere1", "Editare1", "Copy", Caption(K::Copy), "Ctrl+C", -1, [this](QAction&) { editor_->Copy(); }},
         {Kind::Item, "Paste1", "Editare1", "Paste", Caption(K::Paste), "Ctrl+V", -1, [this](QAction&) { editor_->Paste(); }},
         {Kind::Item, "Cut1", "Editare1", "Cut", Caption(K::Cut), "Ctrl+X", -1, [this](QAction&) { editor_->Cut(); }},
+        {Kind::Item, "Anulare1", "Editare1", "", OptionalCaption("Undo"), "Ctrl+Z", -1, [this](QAction&) { editor_->Undo(); }},
+        {Kind::Item, "Refacere1", "Editare1", "", OptionalCaption("Redo"), "Ctrl+Y", -1, [this](QAction&) { editor_->Redo(); }},
         {Kind::Submenu, "Comenzi1", nullptr, "&Comenzi", Caption(K::Commands)},
     };
     Append(rows, insertion_->MenuCommands("Comenzi1"));
@@ -65,6 +69,10 @@ std::vector<MenuCommand> MainWindow::MenuCommands() {
          [this](QAction&) { ShowModal(dialogs_.speed); }},
         {Kind::Submenu, "SelectLanguage1", "Optiuni1", "Language...", Caption(K::SetLanguage)},
         // After the designed items, so that they keep their places (and their keys) in the menu.
+        {Kind::Item, "ExecutareProgram1", "Optiuni1", "Executare", Caption(K::Run), "F5", -1,
+         [this](QAction&) { RunOrContinue(); }},
+        {Kind::Item, "StopareExecutie1", "Optiuni1", "Stoparea Executiei", Caption(K::Stop), "Shift+F5", -1,
+         [this](QAction&) { Stop(session_); }},
         {Kind::Item, "PauzaContinuare1", "Optiuni1", "Pauza / Continuare", OptionalCaption("PauseRun"), "F6", -1,
          [this](QAction&) { PauseOrContinue(); }},
         {Kind::Item, "PasCuPas1", "Optiuni1", "Pas cu pas", OptionalCaption("OneStep"), "F7", -1,

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QFrame>
+#include <QHelpEvent>
 #include <QIcon>
 #include <QLayout>
 #include <QMenu>
@@ -17,6 +18,7 @@
 #include <QScreen>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QToolTip>
 
 #include "core/localisation/CodePage.h"
 #include "core/localisation/IniFile.h"
@@ -59,6 +61,26 @@ QFrame* Frame(QWidget* parent, const char* name, const QRect& place, int style) 
 
 using K = DataKey;
 
+// Shows a button's hint with the key of its command after it, "Run the program (F5)", as the
+// menu item beside it shows its key. The key is added as the hint is shown, so that the text
+// stays the one the language put on the button.
+class KeyInHint : public QObject {
+public:
+    KeyInHint(QString key, QWidget* button) : QObject(button), key_(std::move(key)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ToolTip) return false;
+        auto* button = static_cast<QWidget*>(watched);
+        const QString hint = button->toolTip();
+        const QString shown = hint.isEmpty() ? key_ : hint + QStringLiteral(" (") + key_ + QLatin1Char(')');
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), shown, button);
+        return true;
+    }
+
+private:
+    QString key_;
+};
+
 struct ToolRow {
     const char* name;
     const char* hint;
@@ -66,6 +88,7 @@ struct ToolRow {
     int picture;  // index into NormalButtons and EnabledButtons
     QToolButton** latched;  // one of the two mode buttons, kept to show the mode
     std::function<void()> command;
+    const char* key = nullptr;  // the key of the command's menu item, which the hint names
 };
 
 struct QuickRow {
@@ -95,6 +118,14 @@ MainWindow::MainWindow(Session& session, const WindowContext& context, QWidget* 
     languageItem_ = items.at("SelectLanguage1");
     zoomInItem_ = items.at("Marire1");
     zoomOutItem_ = items.at("Micsorare1");
+    // Ctrl+Y redoes on every desktop, as pupils know it; where the platform's own keys include
+    // it, the editor takes the key first. Each item is in use while there is a step to take.
+    for (const auto& [name, available] : {std::pair("Anulare1", &QPlainTextEdit::undoAvailable),
+                                          std::pair("Refacere1", &QPlainTextEdit::redoAvailable)}) {
+        QAction* item = items.at(name);
+        item->setEnabled(false);
+        connect(&editor_->Text(), available, item, &QAction::setEnabled);
+    }
     ApplyOptionalTexts(LanguageTexts{}, labelled_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(207, 189);
@@ -143,10 +174,10 @@ void MainWindow::BuildToolBar(QWidget* clientArea) {
         {"ToolButton5", "Executarea manuala", Hint(K::ManualExec), 4, &manualButton_, [this] { SetMode(true); }},
         {"ToolButton6", "Executarea automata", Hint(K::AutoExec), 5, &automaticButton_, [this] { SetMode(false); }},
         {"ToolButton2", "Controlul textului", Hint(K::Check), 1, nullptr, [this] { CheckProgramText(); }},
-        {"ToolButton3", "Stoparea Executiei", Hint(K::Stop), 2, nullptr, [this] { Stop(session_); }},
-        {"ToolButton1", "Executare", Hint(K::Run), 0, nullptr, [this] { RunFrom(RunStart::Running); }},
-        {"ToolButton7", "", OptionalHint("PauseRun"), 6, &pauseButton_, [this] { PauseOrContinue(); }},
-        {"ToolButton8", "", OptionalHint("OneStep"), 7, nullptr, [this] { OneStep(); }},
+        {"ToolButton3", "Stoparea Executiei", Hint(K::Stop), 2, nullptr, [this] { Stop(session_); }, "Shift+F5"},
+        {"ToolButton1", "Executare", Hint(K::Run), 0, nullptr, [this] { RunOrContinue(); }, "F5"},
+        {"ToolButton7", "", OptionalHint("PauseRun"), 6, &pauseButton_, [this] { PauseOrContinue(); }, "F6"},
+        {"ToolButton8", "", OptionalHint("OneStep"), 7, nullptr, [this] { OneStep(); }, "F7"},
     };
     QFrame* bar = Frame(clientArea, "ToolBar1", QRect(0, 2, 27, ClientHeight - 2), QFrame::WinPanel | QFrame::Raised);
     int top = 2;
@@ -161,19 +192,9 @@ void MainWindow::BuildToolBar(QWidget* clientArea) {
         button->setCheckable(row.latched != nullptr);
         connect(button, &QToolButton::clicked, this, row.command);
         if (row.latched) *row.latched = button;
+        if (row.key) button->installEventFilter(new KeyInHint(QString::fromLatin1(row.key), button));
         labelled_.mainControls.push_back({row.name, row.text});
         top += ToolButtonSize;
-    }
-    // Keys that act on the whole window, for commands that have no menu item.
-    const std::pair<const char*, std::function<void()>> keys[] = {
-        {"F5", [this] { RunFrom(RunStart::Running); }},
-        {"Shift+F5", [this] { Stop(session_); }},
-    };
-    for (const auto& [shortcut, command] : keys) {
-        auto* key = new QAction(this);
-        key->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
-        connect(key, &QAction::triggered, this, command);
-        addAction(key);
     }
 }
 
@@ -280,6 +301,13 @@ void MainWindow::CheckProgramText() {
     const bool accepted = Check(session_, editor_->Lines(), &report);
     editor_->ShowWhereCheckStopped(report);
     ShowMessage(this, FromBytes(session_.messages.Msg(accepted ? 5 : 3), *texts_.codePage));
+}
+
+// A halted run goes on; otherwise Execute keeps its meaning, also during a run that is going:
+// a second run inside it.
+void MainWindow::RunOrContinue() {
+    if (runsGoing_ > 0 && session_.run.Paused) return PauseOrContinue();
+    RunFrom(RunStart::Running);
 }
 
 void MainWindow::PauseOrContinue() {
@@ -394,6 +422,9 @@ void MainWindow::ChooseLanguage(int n) {
     session_.CurrentLanguage = static_cast<std::uint16_t>(n);
     ApplyLanguageTexts(session_, language.texts, labelled_);
     UseLanguageTexts(n, language.texts);
+    // The language put its bare title on the window; a pupil who switches mid-lesson still
+    // sees which program this is and whether it is saved.
+    document_->ShowCaption();
     const Translation t = editor_->RewriteInLanguage(lines, previous, session_.vocabulary);
     if (t.result != Translation::Result::NameClash) return;
     const std::string text = texts_.Text("NameIsKeyword");

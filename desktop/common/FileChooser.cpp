@@ -1,5 +1,7 @@
 #include "desktop/common/FileChooser.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -42,10 +44,19 @@ QFileDialog& FileChooser::Dialog() {
     return *dialog_;
 }
 
-QString FileChooser::Choose() {
+QString FileChooser::Choose(const QString& startName) {
     QFileDialog& dialog = Dialog();
-    if (!lastChosen_.isEmpty()) dialog.selectFile(lastChosen_);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    const QString shown = startName.isEmpty() ? lastChosen_ : QFileInfo(startName).absoluteFilePath();
+    if (!shown.isEmpty()) {
+        dialog.setDirectory(QFileInfo(shown).absolutePath());
+        dialog.selectFile(shown);
+    }
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    // A completion list still open when the dialog closed would stay on the screen and take
+    // the keyboard from the window.
+    for (QCompleter* completer : dialog.findChildren<QCompleter*>())
+        if (completer->popup()) completer->popup()->hide();
+    if (!chosen) return QString();
     lastChosen_ = dialog.selectedFiles().first();
     return lastChosen_;
 }
@@ -54,8 +65,9 @@ int FileChooser::ChosenFilter() const {
     return dialog_ ? static_cast<int>(std::max<qsizetype>(0, filters_.indexOf(dialog_->selectedNameFilter()))) : 0;
 }
 
-QString FileChooser::ChooseToSave(const std::function<QString(const QString& chosen, int filter)>& nameRule) {
-    const QString chosen = Choose();
+QString FileChooser::ChooseToSave(const std::function<QString(const QString& chosen, int filter)>& nameRule,
+                                  const QString& startName) {
+    const QString chosen = Choose(startName);
     if (chosen.isEmpty()) return QString();
     const QString name = nameRule(chosen, ChosenFilter());
     return MayReplace(chosen, name) ? name : QString();

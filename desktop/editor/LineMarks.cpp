@@ -46,14 +46,18 @@ LineMarks::LineMarks(QPlainTextEdit& editor) : QObject(&editor), editor_(editor)
             [this](int, int removed, int added) { TextChanged(removed, added); });
 }
 
-void LineMarks::FollowRun(int line, bool paced) {
-    if (!paced) line = -1;
+void LineMarks::FollowRun(int line, bool paced) { ShowRunning(paced ? line : -1); }
+
+void LineMarks::ShowRunning(int line) {
+    QTextDocument& document = *editor_.document();
+    if (!InText(document, line)) line = -1;
     if (line == running_) return;
     running_ = line;
     Refresh();
+    if (line >= 0) ScrollTo(editor_, document.findBlockByNumber(line));
 }
 
-void LineMarks::ClearRunning() { FollowRun(-1, false); }
+void LineMarks::ClearRunning() { ShowRunning(-1); }
 
 void LineMarks::ShowFailing(int line) {
     QTextDocument& document = *editor_.document();

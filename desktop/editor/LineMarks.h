@@ -27,6 +27,9 @@ public:
     // Follows a run: paced runs show each command's line; an unpaced run would spend more
     // time marking than running, so it shows none.
     void FollowRun(int line, bool paced);
+    // Marks the line a run is at and scrolls it into view, the caret staying where it is;
+    // -1, or a line outside the program, takes the mark away.
+    void ShowRunning(int line);
     void ClearRunning();
 
     // Marks the line where the program failed and scrolls it into view; lines outside the

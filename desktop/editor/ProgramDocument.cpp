@@ -104,7 +104,7 @@ void ProgramDocument::UseLanguage(const LanguageTexts& texts) {
 
 bool ProgramDocument::Open() {
     if (!MayGiveUp()) return false;
-    const QString chosen = openChooser_.Choose();
+    const QString chosen = openChooser_.Choose(filePath_);
     return !chosen.isEmpty() && Load(chosen);
 }
 
@@ -119,16 +119,24 @@ bool ProgramDocument::Load(const QString& name) {
         ShowFailure(&window_, error, texts_);
         return false;
     }
-    Replace(&lines, ShortName(name));
+    Replace(&lines, ShortName(name), name);
     return true;
 }
 
-// Saves under the name the pupil chooses, by the ".trv" rule.
 bool ProgramDocument::Save() {
+    if (filePath_.isEmpty()) return SaveAs();
+    return editor_.CanBeStored() && WriteTo(filePath_);
+}
+
+// Saves under the name the pupil chooses, by the ".trv" rule.
+bool ProgramDocument::SaveAs() {
     if (!editor_.CanBeStored()) return false;
     const QString name = saveChooser_.ChooseToSave(
-        [](const QString& chosen, int) { return PathText(WithProgramExtension(PathBytes(chosen))); });
-    if (name.isEmpty()) return false;
+        [](const QString& chosen, int) { return PathText(WithProgramExtension(PathBytes(chosen))); }, filePath_);
+    return !name.isEmpty() && WriteTo(name);
+}
+
+bool ProgramDocument::WriteTo(const QString& name) {
     try {
         WriteProgramFile(PathBytes(name), ProgramLines(editor_));
     } catch (const ProgramFileError& error) {
@@ -136,6 +144,7 @@ bool ProgramDocument::Save() {
         return false;
     }
     fileName_ = ShortName(name);
+    filePath_ = name;
     editor_.SetModified(false);
     ShowCaption();
     return true;
@@ -169,10 +178,11 @@ void ProgramDocument::OfferRecovery() {
 }
 
 // The new program, or the lines given shown as the whole program, under its file name.
-void ProgramDocument::Replace(const std::vector<std::string>* lines, const QString& fileName) {
+void ProgramDocument::Replace(const std::vector<std::string>* lines, const QString& fileName, const QString& path) {
     editor_.StartNewProgram();
     if (lines) editor_.ShowProgram(*lines);
     fileName_ = fileName;
+    filePath_ = path;
     ShowCaption();
 }
 

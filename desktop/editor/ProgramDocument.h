@@ -49,8 +49,11 @@ public:
     bool Open();
     // Opens the named file as Open would with that name chosen: the lesson on the command line.
     bool OpenFile(const QString& name);
-    // True when the program was saved under the name the pupil chose.
+    // True when the program was saved: straight back into its file when it has one, else
+    // under the name the pupil chooses.
     bool Save();
+    // True when the program was saved under the name the pupil chose.
+    bool SaveAs();
     // For each program with unsaved changes that a run of Tarvo which did not end cleanly left
     // behind, and that no running window holds, asks whether to bring it back, and does so
     // or lets it go.
@@ -58,7 +61,8 @@ public:
 
 private:
     bool Load(const QString& name);
-    void Replace(const std::vector<std::string>* lines, const QString& fileName);
+    bool WriteTo(const QString& name);
+    void Replace(const std::vector<std::string>* lines, const QString& fileName, const QString& path = QString());
 
     QWidget& window_;
     ProgramEditor& editor_;
@@ -66,6 +70,7 @@ private:
     LanguageTexts texts_;
     QString titleText_;
     QString fileName_;
+    QString filePath_;  // the full name of the program's file; empty until it has one
     FileChooser saveChooser_;
     FileChooser openChooser_;
     std::unique_ptr<RecoveryCopy> recovery_;

@@ -1,9 +1,7 @@
 #include "desktop/editor/ProgramEditor.h"
 
 #include <QFontMetricsF>
-#include <QKeySequence>
 #include <QPlainTextEdit>
-#include <QShortcut>
 #include <QTextBlock>
 
 #include "core/localisation/CodePage.h"
@@ -40,7 +38,8 @@ ProgramEditor::ProgramEditor(QWidget& panel, const Vocabulary& vocabulary) : tex
     text_->setGeometry(TextPlace);
     text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The bar shows that the text goes on; a program that fits keeps the designed look.
+    text_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     text_->setFont(CourierFont(12));
     // A tab in an opened file takes the room of the two blanks the Tab key gives.
     text_->setTabStopDistance(2 * QFontMetricsF(text_->font()).horizontalAdvance(QLatin1Char(' ')));
@@ -48,10 +47,6 @@ ProgramEditor::ProgramEditor(QWidget& panel, const Vocabulary& vocabulary) : tex
     marks_ = new LineMarks(*text_);
     highlighter_ = new ProgramHighlighter(text_->document(), vocabulary);
     gutter_ = new LineCountGutter(*text_);
-    // Ctrl+Y redoes on every desktop, as pupils know it; where the platform's own redo keys
-    // include it, the editor takes the key first and this never fires.
-    auto* redo = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), text_, nullptr, nullptr, Qt::WidgetShortcut);
-    QObject::connect(redo, &QShortcut::activated, text_, &QPlainTextEdit::redo);
     UseLanguage(LanguageTexts());
 }
 
@@ -130,6 +125,8 @@ void ProgramEditor::TakeFocus() { text_->setFocus(Qt::OtherFocusReason); }
 void ProgramEditor::Copy() { text_->copy(); }
 void ProgramEditor::Paste() { text_->paste(); }
 void ProgramEditor::Cut() { text_->cut(); }
+void ProgramEditor::Undo() { text_->undo(); }
+void ProgramEditor::Redo() { text_->redo(); }
 void ProgramEditor::Recolour() { highlighter_->rehighlight(); }
 
 void ProgramEditor::UseLanguage(const LanguageTexts& texts) {
@@ -176,6 +173,8 @@ void ProgramEditor::FollowRun(DesktopHost& host, const RunState& run) {
     // A halted run shows the line it will carry out next, however fast it was going.
     host.OnHalted([this](int line) { marks_->FollowRun(line, true); });
 }
+
+void ProgramEditor::MarkRunningLine(int line) { marks_->ShowRunning(line); }
 
 void ProgramEditor::ShowWhereRunEnded(const RunResult& result, const DesktopHost& host) {
     marks_->ClearRunning();

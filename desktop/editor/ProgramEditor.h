@@ -68,6 +68,9 @@ public:
     void Copy();
     void Paste();
     void Cut();
+    // The editor's own undo history: an insertion or a language's rewrite is one step.
+    void Undo();
+    void Redo();
     // Colours the words anew: the language that gives them meaning has changed.
     void Recolour();
     // Says, in the language's words, why a character is not taken; the program is written in
@@ -85,6 +88,9 @@ public:
     // Follows a run from its start: the failing mark goes, and each command's line is marked
     // while the run is paced (the speed can change during the run) or halted.
     void FollowRun(DesktopHost& host, const RunState& run);
+    // Marks the line as the one a run is at and scrolls it into view without moving the
+    // caret; -1 takes the mark away.
+    void MarkRunningLine(int line);
     // A crash comes from the command carried out last; an error names its line when it
     // knows it; a rejected program shows where the check stopped.
     void ShowWhereRunEnded(const RunResult& result, const DesktopHost& host);

@@ -1,8 +1,11 @@
 #include "desktop/editor/ProgramTextEdit.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
@@ -10,12 +13,27 @@
 #include <QToolTip>
 
 #include "desktop/common/Text.h"
+#include "desktop/common/WindowStyle.h"
 
 namespace tarvo {
 
 namespace {
 const QString TabBlanks = QStringLiteral("  ");
 const QColor TabArrowColour(176, 176, 208);  // faint beside the navy text
+
+constexpr int RefusedNoteMs = 4000;
+
+bool IsModifier(const QKeyEvent& event) {
+    switch (event.key()) {
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Meta:
+        case Qt::Key_CapsLock: return true;
+        default: return false;
+    }
+}
 
 bool IsReturn(const QKeyEvent& event) { return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter; }
 
@@ -46,11 +64,55 @@ void ProgramTextEdit::UseMessages(const QString& typed, const QString& pasted) {
     pastedMessage_ = pasted;
 }
 
+// A note of the window's own rather than a tool tip, which a key, a click or the mouse leaving
+// the editor takes away at once, maybe before the pupil has read it. It lies below the caret,
+// or above it where the window ends.
 void ProgramTextEdit::ShowRefused(const QString& character) {
-    QToolTip::showText(viewport()->mapToGlobal(cursorRect().bottomLeft()), NamingCharacter(typedMessage_, character), this);
+    QWidget* window = this->window();
+    if (!refusedNote_) {
+        refusedNote_ = new QLabel(window);
+        refusedNote_->setObjectName(QStringLiteral("RefusedCharacter"));
+        // The colours of a hint, which the pupil knows.
+        QPalette colours = refusedNote_->palette();
+        colours.setColor(QPalette::Window, QToolTip::palette().color(QPalette::ToolTipBase));
+        colours.setColor(QPalette::WindowText, QToolTip::palette().color(QPalette::ToolTipText));
+        refusedNote_->setPalette(colours);
+        refusedNote_->setAutoFillBackground(true);
+        refusedNote_->setFrameStyle(QFrame::Box | QFrame::Plain);
+        refusedNote_->setMargin(2);
+        refusedNote_->setWordWrap(true);
+        refusedNote_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        refusedShown_.setSingleShot(true);
+        refusedShown_.setInterval(RefusedNoteMs);
+        connect(&refusedShown_, &QTimer::timeout, this, &ProgramTextEdit::HideRefused);
+    }
+    // As large as the editor's text is at the window's zoom.
+    QFont font = DesignFont();
+    font.setPixelSize(std::max(1, DesignFont().pixelSize() * this->font().pixelSize() / 12));
+    refusedNote_->setFont(font);
+    refusedNote_->setText(NamingCharacter(typedMessage_, character));
+    refusedNote_->setFixedWidth(std::min(window->width() - 4, 22 * font.pixelSize()));
+    refusedNote_->setFixedHeight(refusedNote_->heightForWidth(refusedNote_->width()));
+    const QRect caret = cursorRect();
+    QPoint at = viewport()->mapTo(window, caret.bottomLeft() + QPoint(0, 2));
+    if (at.y() + refusedNote_->height() > window->height())
+        at = viewport()->mapTo(window, caret.topLeft()) - QPoint(0, refusedNote_->height() + 2);
+    at.setX(std::clamp(at.x(), 2, std::max(2, window->width() - refusedNote_->width() - 2)));
+    at.setY(std::max(0, at.y()));
+    refusedNote_->move(at);
+    refusedNote_->raise();
+    refusedNote_->show();
+    refusedShown_.start();
+}
+
+void ProgramTextEdit::HideRefused() {
+    refusedShown_.stop();
+    if (refusedNote_) refusedNote_->hide();
 }
 
 void ProgramTextEdit::keyPressEvent(QKeyEvent* event) {
+    // The next key takes the note away; a modifier alone is not yet a key.
+    if (!IsModifier(*event)) HideRefused();
     if (IsReturn(*event) && (event->modifiers() & Qt::ShiftModifier)) {
         QKeyEvent plain(event->type(), event->key(), event->modifiers() & ~Qt::ShiftModifier, event->text(),
                         event->isAutoRepeat(), static_cast<quint16>(event->count()));

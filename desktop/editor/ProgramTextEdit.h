@@ -1,6 +1,9 @@
 #pragma once
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <QValidator>
+
+class QLabel;
 
 #include "core/localisation/CodePage.h"
 
@@ -11,8 +14,9 @@ namespace tarvo {
 // looks like two), the Tab key and pasted tabs give two blanks (the language reads a tab as
 // part of a word). Tabs that come with an opened file stay, drawn as a faint arrow.
 // Nor does it take a character that the applied code page cannot store, which the file would
-// otherwise hold as "?": typing one does nothing and a hint at the caret says why, pasting
-// one asks whether to paste the text without such characters.
+// otherwise hold as "?": typing one does nothing and a note at the caret says why (it stays
+// until the next key or a few seconds, long enough to be read), pasting one asks whether to
+// paste the text without such characters.
 class ProgramTextEdit : public QPlainTextEdit {
     Q_OBJECT
 
@@ -34,11 +38,14 @@ protected:
 
 private:
     void ShowRefused(const QString& character);
+    void HideRefused();
     void PaintTabArrows();
 
     QString typedMessage_;
     QString pastedMessage_;
     const CodePage* page_ = &Latin1();
+    QLabel* refusedNote_ = nullptr;  // on the window, made at the first refusal
+    QTimer refusedShown_;
 };
 
 // Keeps an answer that goes into the program (a procedure's name) to what the program's code

@@ -142,7 +142,7 @@ TEST_F(BadProgramFiles, OddFilesOpenAsTextAndTheCheckJudgesThem) {
         // Saved again, the same bytes come back, each line ended by CR LF.
         const QString saved = Path(QStringLiteral("copy%1").arg(++copy));
         pupil.Chooses(saved);
-        Trigger("SalvareFisier1");
+        Trigger("SalvareCa1");
         QByteArray expected;
         for (const std::string& line : c.lines) expected += QByteArray::fromStdString(line) + "\r\n";
         EXPECT_EQ(Bytes(saved + QStringLiteral(".trv")), expected) << c.name;

@@ -114,7 +114,7 @@ protected:
     QString Path(const QString& name) const { return files.path() + QLatin1Char('/') + name; }
     void Save(const QString& chosen) {
         pupil.Chooses(chosen);
-        Trigger("SalvareFisier1");
+        Trigger("SalvareCa1");
         EXPECT_TRUE(pupil.Done());
     }
     void Open(const QString& chosen) {

@@ -2,9 +2,14 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTest>
 #include <QToolButton>
 
 #include "tests/desktop/EditingFixture.h"
@@ -85,7 +90,7 @@ TEST_F(FileCommandsTest, LineFeedsAloneAreReadAndSavedAsPairs) {
     // The same name: the save dialog asks, is told No and stays open, and is cancelled.
     pupil.Chooses(Path("unix.trv"));
     pupil.Chooses(QString());
-    Trigger("SalvareFisier1");
+    Trigger("SalvareCa1");
     EXPECT_EQ(pupil.questions.size(), 1);
     EXPECT_EQ(Bytes(Path("unix.trv")), QByteArray("[\nSTEP\n]\n"));
     pupil.questionAnswer = QMessageBox::Yes;
@@ -96,7 +101,7 @@ TEST_F(FileCommandsTest, LineFeedsAloneAreReadAndSavedAsPairs) {
 TEST_F(FileCommandsTest, CancellingEitherDialogChangesNothing) {
     MakeWork();
     pupil.Chooses(QString());
-    Trigger("SalvareFisier1");
+    Trigger("SalvareCa1");
     pupil.Chooses(QString());
     Trigger("CitireFisier1");
     EXPECT_TRUE(pupil.Done());
@@ -195,11 +200,94 @@ TEST_F(FileCommandsTest, EachDialogRemembersItsFilterAndLastName) {
     expectShown("All Files (*)", Path("notes.txt"));
     Trigger("CitireFisier1");
     expectShown("Tarvo Files (*.trv)", QString());
-    Trigger("SalvareFisier1");
+    Trigger("SalvareCa1");
     Save(Path("saved"));
-    expectShown("Tarvo Files (*.trv)", Path("saved"));
-    Trigger("SalvareFisier1");
+    expectShown("Tarvo Files (*.trv)", Path("saved.trv"));  // the program's own file
+    Trigger("SalvareCa1");
     EXPECT_TRUE(pupil.Done());
+}
+
+// Save writes an opened or saved program straight back into its file; a new program, and
+// Save As always, ask for the name.
+TEST_F(FileCommandsTest, SaveWritesStraightBackSaveAsAsks) {
+    OpenWork();
+    PutCaret(1);
+    Trigger("Salt1");
+    Trigger("SalvareFisier1");  // no dialog: the pupil answers none
+    EXPECT_EQ(Bytes(dir.filePath(QStringLiteral("work.trv"))), QByteArray("[\r\nJUMP\r\nSTEP\r\n]\r\n"));
+    EXPECT_EQ(form->windowTitle(), Title("work.trv"));
+
+    Save(Path("copy"));  // Save As, also for a program that has its file
+    EXPECT_EQ(form->windowTitle(), Title("copy.trv"));
+    Trigger("Rotire1");
+    Trigger("SalvareFisier1");  // now into the copy
+    EXPECT_EQ(Bytes(Path("copy.trv")), QByteArray("[\r\nJUMP\r\nROTATE\r\nSTEP\r\n]\r\n"));
+    EXPECT_EQ(Bytes(dir.filePath(QStringLiteral("work.trv"))), QByteArray("[\r\nJUMP\r\nSTEP\r\n]\r\n"));
+
+    Trigger("ProgramNou1");
+    pupil.changesAnswer = QMessageBox::Discard;
+    pupil.Chooses(Path("fresh"));
+    Trigger("SalvareFisier1");  // a new program has no file yet: asked
+    EXPECT_TRUE(pupil.Done());
+    EXPECT_EQ(Bytes(Path("fresh.trv")).size(), 10);
+    EXPECT_TRUE(pupil.boxes.isEmpty()) << pupil.boxes.join(" | ").toStdString();
+}
+
+// The dialogs open in the folder of the program in the editor, wherever the last one was
+// chosen, with its name shown; a new program's dialogs keep the place chosen last.
+TEST_F(FileCommandsTest, DialogsOpenInTheFolderOfTheOpenProgram) {
+    Write(Path("first.trv"), "[\r\n]\r\n");
+    Open(Path("first.trv"));
+    const QString elsewhere = dir.filePath(QStringLiteral("work.trv"));
+    Write(elsewhere, "[\r\nSTEP\r\n]\r\n");
+    form->OpenProgramFile(elsewhere);  // as from the command line
+    QStringList shown;
+    const auto look = [&shown](QWidget* window) {
+        auto* dialog = qobject_cast<QFileDialog*>(window);
+        ASSERT_NE(dialog, nullptr);
+        shown << dialog->directory().absolutePath() << dialog->selectedFiles().value(0);
+        dialog->reject();
+    };
+    pupil.Then(look);
+    Trigger("CitireFisier1");
+    pupil.Then(look);
+    Trigger("SalvareCa1");
+    EXPECT_TRUE(pupil.Done());
+    const QString folder = QFileInfo(elsewhere).absolutePath();
+    EXPECT_EQ(shown, (QStringList{folder, elsewhere, folder, elsewhere}));
+
+    Trigger("ProgramNou1");
+    shown.clear();
+    pupil.Then(look);
+    Trigger("CitireFisier1");
+    EXPECT_EQ(shown.value(1), Path("first.trv")) << "the name chosen last in that dialog";
+}
+
+// A completion list that the name field opened is gone with the dialog: the keyboard is the
+// window's again.
+TEST_F(FileCommandsTest, NoCompletionListOutlivesTheDialog) {
+    Write(Path("lesson1.trv"), "[\r\n]\r\n");
+    Write(Path("lesson2.trv"), "[\r\n]\r\n");
+    QWidget* list = nullptr;
+    pupil.Then([&](QWidget* window) {
+        auto* dialog = qobject_cast<QFileDialog*>(window);
+        ASSERT_NE(dialog, nullptr);
+        auto* completer = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->completer();
+        ASSERT_NE(completer, nullptr);
+        completer->setCompletionPrefix(Path("lesson"));
+        list = completer->popup();
+        // The folder is read in the background: the list comes when its names have.
+        for (int i = 0; i < 200 && !list->isVisible(); ++i) {
+            completer->complete();
+            QTest::qWait(10);
+        }
+        ASSERT_TRUE(list->isVisible()) << "the completion list did not open";
+        TypeFileName(dialog, Path("lesson1.trv"));
+    });
+    Trigger("CitireFisier1");
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(Lines(), (QStringList{"[", "]"}));
 }
 
 TEST_F(FileCommandsTest, LongFullNameIsCutBeforeTheFoldersGo) {

@@ -3,10 +3,12 @@
 #include <deque>
 #include <set>
 
+#include <QHelpEvent>
 #include <QKeySequence>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QToolButton>
+#include <QToolTip>
 
 #include "desktop/editor/LineMarks.h"
 #include "tests/desktop/GuiFixture.h"
@@ -167,8 +169,8 @@ TEST_F(FollowRunTest, F5RunsShiftF5StopsF6PausesF7Steps) {
             if (action->shortcut() == QKeySequence(QString::fromLatin1(keys))) return action;
         return nullptr;
     };
-    ASSERT_NE(actionFor("F5"), nullptr);
-    ASSERT_NE(actionFor("Shift+F5"), nullptr);
+    EXPECT_EQ(actionFor("F5"), MenuItem(*form, "ExecutareProgram1"));
+    EXPECT_EQ(actionFor("Shift+F5"), MenuItem(*form, "StopareExecutie1"));
     EXPECT_EQ(actionFor("F6"), MenuItem(*form, "PauzaContinuare1"));
     EXPECT_EQ(actionFor("F7"), MenuItem(*form, "PasCuPas1"));
 
@@ -178,6 +180,54 @@ TEST_F(FollowRunTest, F5RunsShiftF5StopsF6PausesF7Steps) {
     actionFor("F5")->trigger();
     EXPECT_TRUE(session.run.StopRequested);
     EXPECT_TRUE(boxes.Texts().isEmpty());
+}
+
+// F5 (and Execute) on a halted run let it go on: one run, one end message, the same end as
+// an uninterrupted run. Execute during a run that goes keeps its meaning, a run inside it.
+TEST_F(FollowRunTest, ExecuteContinuesAHaltedRunRatherThanStartingAnother) {
+    EXPECT_EQ(Run(kLoop), QStringList{"Program finished."});
+    const auto end = At();
+    for (const char* command : {"F5", "Execute"}) {
+        Trigger("FereastraNoua1");
+        boxes.Clear();
+        bool halted = false;
+        Script({[&] { Click("ToolButton8"); },  // the repeat
+                [&] {
+                    halted = session.run.Paused;
+                    command == std::string("F5") ? Trigger("ExecutareProgram1") : Click("ToolButton1");
+                }});
+        Click("ToolButton8");
+        EXPECT_TRUE(halted) << command;
+        EXPECT_EQ(boxes.Texts(), QStringList{"Program finished."}) << command;
+        EXPECT_EQ(At(), end) << command;
+        EXPECT_FALSE(session.run.Paused) << command;
+    }
+
+    Trigger("FereastraNoua1");
+    boxes.Clear();
+    int pauses = 0;
+    form->UsePauseClock([&](int) {
+        if (++pauses == 1) Trigger("ExecutareProgram1");  // while the first run goes on
+    });
+    Type(kLoop);
+    Click("ToolButton1");
+    EXPECT_EQ(boxes.Texts(), (QStringList{"Program finished.", "Program finished."})) << "a second run, then the first";
+}
+
+// The hints of the run buttons name their keys, after the language's words.
+TEST_F(FollowRunTest, TheRunButtonsHintsNameTheirKeys) {
+    const std::pair<const char*, const char*> hints[] = {{"ToolButton1", "Run (F5)"},
+                                                         {"ToolButton3", "Stop (Shift+F5)"},
+                                                         {"ToolButton7", "Pause / Continue (F6)"},
+                                                         {"ToolButton8", "One step (F7)"}};
+    for (const auto& [name, hint] : hints) {
+        auto* button = Control<QToolButton>(*form, name);
+        QHelpEvent help(QEvent::ToolTip, QPoint(4, 4), button->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(button, &help);
+        EXPECT_EQ(QToolTip::text(), QString::fromLatin1(hint)) << name;
+        QToolTip::hideText();
+    }
+    EXPECT_EQ(Control<QToolButton>(*form, "ToolButton1")->toolTip(), QStringLiteral("Run")) << "the language's own text";
 }
 
 TEST_F(FollowRunTest, TheNewControlsSpeakTheLanguageOrElseEnglish) {

@@ -46,6 +46,17 @@ TEST_F(MainWindowTest, ALanguageLabelsTheWindowsAndFillsTheVocabulary) {
     EXPECT_EQ(session.messages.Msg(5), "The program is correct.");
 }
 
+// A switch that leaves the program's words as they are keeps the file name and the unsaved
+// marker in the title; so does one after the program was saved.
+TEST_F(MainWindowTest, TheTitleKeepsTheFileNameAndMarkAcrossALanguageSwitch) {
+    Trigger("Salt1");  // unsaved, and the same word in both languages: nothing is rewritten
+    LanguageItems(*form)[1]->trigger();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Tarvo RO ver. 2.20.00  [*Tarv0001.trv]"));
+    Editor()->document()->setModified(false);
+    LanguageItems(*form)[0]->trigger();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Tarvo ver. 2.20.00  [Tarv0001.trv]"));
+}
+
 TEST_F(MainWindowTest, ChoosingALanguageSwitchesTextsAndVocabularyAtOnce) {
     Type({"[", "STEP", "]"});
     LanguageItems(*form)[1]->trigger();
@@ -157,12 +168,13 @@ TEST_F(MainWindowTest, TheLanguageIsAppliedInTheLanguagesOrder) {
         "File1", "Editare1", "Comenzi1", "Optiuni1", "Ajutor1", "FisierNou1", "FereastraNoua1", "ProgramNou1",
         "CitireFisier1", "SalvareFisier1", "Iesire1", "Copiere1", "Paste1", "Cut1", "ComenziSimple1",
         "ComenziCompuse1", "Pas1", "Salt1", "Rotire1", "RepetaNori1", "ProceduraNume1", "ExecutaNumeProcedura1",
-        "CitConditie1", "DacaConditieAltfel1", "ConfigurareaVitezei1", "SelectLanguage1", "Despre1", "Ajutor2",
+        "CitConditie1", "DacaConditieAltfel1", "ConfigurareaVitezei1", "SelectLanguage1", "Despre1",
+        "ExecutareProgram1", "StopareExecutie1", "Ajutor2",
         "SpeedButton1", "SpeedButton2", "SpeedButton3", "ToolButton4", "ToolButton1", "ToolButton3", "ToolButton2",
         "ToolButton5", "ToolButton6", "(title)"};
     const std::vector<std::string> optionalRows = {
         "ToolButton7", "ToolButton8", "PauzaContinuare1", "PasCuPas1", "ContorLinii1", "Vedere1", "Marire1",
-        "Micsorare1", "MarimeReala1", "SalvareImagine1"};
+        "Micsorare1", "MarimeReala1", "SalvareImagine1", "SalvareCa1", "Anulare1", "Refacere1"};
     const std::vector<std::string> order = LanguageRowsInOrder(main);
     ASSERT_GT(order.size(), mainRows.size() + optionalRows.size());
     for (std::size_t i = 0; i < mainRows.size(); ++i) EXPECT_EQ(order[i], "main/" + mainRows[i]) << i;

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTextBlock>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include "tests/desktop/GuiFixture.h"
@@ -101,7 +102,8 @@ TEST_F(MainWindowTest, ControlsSitWhereTheDesignPutsThem) {
         top = button->y();
     }
     EXPECT_EQ(Editor()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    EXPECT_EQ(Editor()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCoreApplication::processEvents();  // the editor lays its text out
+    EXPECT_FALSE(Editor()->verticalScrollBar()->isVisible()) << "a program that fits shows no scroll bar";
     EXPECT_EQ(Editor()->font().pixelSize(), 12);
     EXPECT_EQ(Editor()->palette().color(QPalette::Text), QColor(0, 0, 128));
 }
@@ -121,7 +123,9 @@ TEST_F(MainWindowTest, MenuItemsHaveTheirShortcutsAndPictures) {
         {"DacaConditieAltfel1", "Ctrl+F8", false}, {"ConfigurareaVitezei1", "", false},
         {"SelectLanguage1", "", false},   {"Ajutor2", "F1", true},             {"Despre1", "", false},
         {"SalvareImagine1", "", false},   {"Marire1", "Ctrl++", false},        {"Micsorare1", "Ctrl+-", false},
-        {"MarimeReala1", "Ctrl+0", false},
+        {"MarimeReala1", "Ctrl+0", false}, {"SalvareCa1", "Ctrl+Shift+S", false},
+        {"Anulare1", "Ctrl+Z", false},    {"Refacere1", "Ctrl+Y", false},
+        {"ExecutareProgram1", "F5", false}, {"StopareExecutie1", "Shift+F5", false},
     };
     for (const Item& item : items) {
         QAction* action = MenuItem(*form, item.name);

@@ -2,6 +2,7 @@
 // check or a run failed. Runs are paced by a test clock, so each pause can be looked at.
 #include <set>
 
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 
@@ -49,6 +50,7 @@ protected:
     }
 
     int CaretBlock() const { return Editor()->textCursor().blockNumber(); }
+    void PutCaretAt(int line) { Editor()->setTextCursor(QTextCursor(Editor()->document()->findBlockByNumber(line))); }
 
     std::vector<Pause> pauses;
 };
@@ -252,6 +254,74 @@ TEST_F(MarksTest, UndoAndRedoFromTheKeyboard) {
     }
     for (int i = 0; i < 4; ++i) QTest::keyClick(editor, Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(editor->toPlainText(), all);
+}
+
+// A program longer than the editor: the bar shows that it goes on, and each marked line is
+// brought into view while the caret stays where the pupil left it; a program that fits again
+// loses the bar.
+TEST_F(MarksTest, MarkedLinesAreScrolledIntoViewWithoutMovingTheCaret) {
+    QStringList lines{"PROCEDURE TURN", "ROTATE", "END PROCEDURE", "["};
+    for (int i = 0; i < 48; ++i) lines << QStringLiteral("ROTATE");
+    lines << QStringLiteral("EXECUTE TURN") << QStringLiteral("STEP") << QStringLiteral("]");
+    Type(lines);
+    PutCaretAt(0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Editor()->verticalScrollBar()->isVisible());
+    const auto inView = [this](int line) {
+        const QTextBlock block = Editor()->document()->findBlockByNumber(line);
+        return Editor()->viewport()->rect().contains(Editor()->cursorRect(QTextCursor(block)));
+    };
+    std::vector<int> outOfView;
+    UseTestClock([&](const Pause& pause) {
+        if (pause.running >= 0 && !inView(pause.running)) outOfView.push_back(pause.running);
+    });
+    session.run.Speed = 8;
+    Click("ToolButton1");  // 49 quarter turns face south: the last step stays on the field
+    EXPECT_EQ(boxes.Texts(), QStringList{"Program finished."});
+    std::set<int> marked;
+    for (const Pause& pause : pauses) marked.insert(pause.running);
+    EXPECT_TRUE(marked.count(1)) << "the procedure's line, far above the call";
+    EXPECT_TRUE(marked.count(53)) << "the last step, far below the top";
+    EXPECT_TRUE(outOfView.empty()) << outOfView.size() << " marked lines out of view, the first " << outOfView.front();
+    EXPECT_EQ(CaretBlock(), 0);
+
+    // Where the run failed is brought into view as well.
+    Editor()->verticalScrollBar()->setValue(0);
+    Type(lines.mid(0, 4) + QStringList(48, QStringLiteral("ROTATE")) + QStringList{"STPE", "]"});
+    PutCaretAt(0);
+    Click("ToolButton2");
+    EXPECT_EQ(MarkedLine(LineMarks::FailingColour), 52);
+    EXPECT_TRUE(inView(52));
+    EXPECT_EQ(CaretBlock(), 0);
+
+    Type({"[", "STEP", "]"});
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Editor()->verticalScrollBar()->isVisible());
+}
+
+// The Edit menu's Undo and Redo take the same steps as the keys, each in use only while it
+// has a step to take.
+TEST_F(MarksTest, UndoAndRedoFromTheEditMenu) {
+    Trigger("ProgramNou1");
+    QAction* undo = MenuItem(*form, "Anulare1");
+    QAction* redo = MenuItem(*form, "Refacere1");
+    EXPECT_EQ(undo->text(), QStringLiteral("&Undo"));  // English built in
+    EXPECT_EQ(redo->text(), QStringLiteral("&Redo"));
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_FALSE(redo->isEnabled());
+    Trigger("Pas1");
+    Trigger("Salt1");
+    EXPECT_TRUE(undo->isEnabled());
+    undo->trigger();
+    EXPECT_EQ(Editor()->toPlainText(), QStringLiteral("[\n\nSTEP\n\n]"));
+    undo->trigger();
+    EXPECT_EQ(Editor()->toPlainText(), QStringLiteral("[\n\n\n]"));
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_TRUE(redo->isEnabled());
+    redo->trigger();
+    redo->trigger();
+    EXPECT_EQ(Editor()->toPlainText(), QStringLiteral("[\n\nSTEP\nJUMP\n\n]"));
+    EXPECT_FALSE(redo->isEnabled());
 }
 
 }  // namespace

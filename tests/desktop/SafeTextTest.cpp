@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
-#include <QToolTip>
+#include <QLabel>
 
 #include "tests/desktop/EditingFixture.h"
 
@@ -33,6 +33,8 @@ protected:
         return QRect(from.topLeft(), QPoint(Editor()->cursorRect(at).left(), from.bottom()));
     }
 
+    // The note that tells why a typed character was not taken.
+    QLabel* RefusedNote() const { return form->findChild<QLabel*>(QStringLiteral("RefusedCharacter")); }
     // A character typed on the keyboard, as a layout that has it sends it.
     void TypeCharacter(const QString& character) {
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, character);
@@ -88,9 +90,15 @@ TEST_F(SafeTextTest, TabsOfAnOpenedFileStayAndAreShown) {
 // The test's English language names no code page: Latin-1.
 TEST_F(SafeTextTest, ACharacterTheCodePageCannotStoreIsNotTaken) {
     PutCaret(2);
-    for (const char* typed : {"A", "\u0219", "\u00e9", "\u20ac", "\u0436", "B"}) TypeCharacter(QString::fromUtf8(typed));
+    for (const char* typed : {"A", "\u0219", "\u00e9", "\u20ac", "\u0436"}) TypeCharacter(QString::fromUtf8(typed));
+    // The note stays after the key's release, until the next key.
+    ASSERT_NE(RefusedNote(), nullptr);
+    EXPECT_TRUE(RefusedNote()->isVisible());
+    EXPECT_EQ(RefusedNote()->text(), QString::fromUtf8("The character \"\u0436\" cannot be stored in a program file of this language."));
+    EXPECT_TRUE(form->rect().contains(RefusedNote()->geometry()));
+    TypeCharacter(QStringLiteral("B"));
+    EXPECT_FALSE(RefusedNote()->isVisible());
     EXPECT_EQ(Lines()[2], QString::fromUtf8("A\u00e9B"));
-    EXPECT_EQ(QToolTip::text(), QString::fromUtf8("The character \"\u0436\" cannot be stored in a program file of this language."));
 
     QGuiApplication::clipboard()->setText(QString::fromUtf8("STEP \u0219i \u20ac\tJUMP"));
     Trigger("Paste1");  // asked, and told No: nothing is pasted
@@ -113,7 +121,8 @@ TEST_F(SafeTextTest, ALanguagesCodePageCarriesItsLettersIntoTextsFilesAndRuns) {
     // s with a cedilla is what many keyboards give for the letter with the comma below.
     for (const char* typed : {"\u0219", "\u0163", "\u00f1", "\u0103"}) TypeCharacter(QString::fromUtf8(typed));
     EXPECT_EQ(Lines()[1], QString::fromUtf8("\u0219\u021b\u0103"));
-    EXPECT_EQ(QToolTip::text(), QString::fromUtf8("Nu se poate: \"\u00f1\""));
+    ASSERT_NE(RefusedNote(), nullptr);
+    EXPECT_EQ(RefusedNote()->text(), QString::fromUtf8("Nu se poate: \"\u00f1\""));
     Save(Path("ro.trv"));
     EXPECT_EQ(Bytes(Path("ro.trv")), QByteArray("[\r\n\xba\xfe\xe3\r\n]\r\n"));
 
