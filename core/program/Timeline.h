@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/field/Field.h"
+#include "core/language/Interpreter.h"
+#include "core/language/Session.h"
+
+namespace tarvo {
+
+// Where a run began: the actor and the marks it found on the field.
+struct FieldState {
+    Walker walker;
+    decltype(Field::Trail) trail{};
+};
+
+FieldState StateOf(const Field& field);
+
+// A moment of a run: the field after its first `command` carried-out commands, counted as the
+// trace and the line-count strip count them (a compound command counts when its count,
+// procedure or condition is taken).
+struct Moment {
+    std::uint64_t command = 0;  // the moment asked for, or the run's last command when it ended sooner
+    int editorLine = -1;        // the line of command `command`; -1 at the start
+    bool crashed = false;       // command `command` was a move refused at the edge
+    Walker walker;
+    decltype(Field::Trail) trail{};
+    // How many commands each editor line had carried out by then.
+    std::vector<std::uint64_t> lineCounts;
+};
+
+// Rebuilds a moment of a run by carrying the same program out again, from the same start, up
+// to command k: the language has no input, so the run takes the very same road. Nothing is
+// kept per command, so memory does not grow with k.
+//
+// The session must be set up as the real run's was when it began (vocabulary, walker, trail);
+// what is attached to its field sees the moves again (a view to draw them; a crash scene is
+// best left off, for the crash is not to be played again). The host stands in for the real
+// run's host: it gives the same editor lines, and its pauses should cost nothing. The run
+// is stopped right after command k, through the same flag as the Stop button.
+Moment RebuildMoment(Session& session, InterpreterHost& host, const std::vector<std::string>& lines, std::uint64_t k);
+
+}  // namespace tarvo
