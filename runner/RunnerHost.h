@@ -26,6 +26,8 @@ public:
     void TraceTo(std::ostream& out, const std::string* file, const CodePage& codePage);
 
     unsigned long Pauses() const { return pauses_; }
+    // The commands carried out, each an entry of the trace.
+    std::uint64_t Commands() const { return commands_; }
 
 private:
     void CheckTime();
@@ -37,6 +39,7 @@ private:
     const std::string* traceFile_ = nullptr;
     const CodePage* codePage_ = &Latin1();
     unsigned long pauses_ = 0;
+    std::uint64_t commands_ = 0;
     std::optional<std::chrono::steady_clock::time_point> deadline_;
 };
 
