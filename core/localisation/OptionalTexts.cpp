@@ -52,6 +52,10 @@ const std::vector<OptionalText> kOptionalTexts = {
 
     // The program follows the language.
     {"NameIsKeyword", "The procedure name %s is a command word of this language, so the program keeps its old words."},
+
+    // Stepping back through a run: the timeline under the field.
+    {"StepBack", "Step back"},
+    {"TimelineCommand", "Command %s of %s"},
 };
 }  // namespace
 

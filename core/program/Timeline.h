@@ -30,6 +30,31 @@ struct Moment {
     std::vector<std::uint64_t> lineCounts;
 };
 
+// Stands in front of a run's host, passes everything on, and counts the commands carried out:
+// the count the trace and the timeline go by.
+class CountingHost : public InterpreterHost {
+public:
+    explicit CountingHost(InterpreterHost& inner) : inner_(inner) {}
+
+    int EditorLineCount() const override { return inner_.EditorLineCount(); }
+    std::string EditorLine(int index) const override { return inner_.EditorLine(index); }
+    std::uint64_t EditorRevision() const override { return inner_.EditorRevision(); }
+    void Yield(int pauseMs) override { inner_.Yield(pauseMs); }
+    void Idle() override { inner_.Idle(); }
+    void LineStarted(int editorLine) override { inner_.LineStarted(editorLine); }
+    void WaitWhilePaused(const RunState& run) override { inner_.WaitWhilePaused(run); }
+    void CommandCarriedOut(const CarriedCommand& command) override {
+        inner_.CommandCarriedOut(command);
+        ++carried_;
+    }
+
+    std::uint64_t Carried() const { return carried_; }
+
+private:
+    InterpreterHost& inner_;
+    std::uint64_t carried_ = 0;
+};
+
 // Rebuilds a moment of a run by carrying the same program out again, from the same start, up
 // to command k: the language has no input, so the run takes the very same road. Nothing is
 // kept per command, so memory does not grow with k.
