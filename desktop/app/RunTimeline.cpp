@@ -2,9 +2,9 @@
 
 #include <QLabel>
 #include <QSignalBlocker>
+#include <QPlainTextEdit>
 #include <QSlider>
 #include <QTextDocument>
-#include <QPlainTextEdit>
 
 #include "desktop/editor/ProgramEditor.h"
 #include "desktop/field/FieldWidgets.h"
@@ -30,11 +30,6 @@ QString Filled(QString format, std::uint64_t k, std::uint64_t n) {
     return format;
 }
 
-// A host that gives the run's lines and spends no time.
-class ReplayHost : public FixedLinesHost {
-public:
-    using FixedLinesHost::FixedLinesHost;
-};
 }  // namespace
 
 RunTimeline::RunTimeline(Session& session, QtFieldView& view, ProgramEditor& editor, QWidget& clientArea,
@@ -58,6 +53,8 @@ RunTimeline::RunTimeline(Session& session, QtFieldView& view, ProgramEditor& edi
         if (known_ && editor_.Lines() != lines_) Forget();
     });
 }
+
+RunTimeline::~RunTimeline() { delete strip_; }
 
 int RunTimeline::ExtraHeight() const { return active_ ? StripHeight : 0; }
 
@@ -144,7 +141,7 @@ Moment RunTimeline::Rebuild(std::uint64_t k, FieldPainter& painter) const {
     again.field.Trail = start_.trail;
     again.field.PlaceWalker(start_.walker.X, start_.walker.Y, start_.walker.Heading);
     again.field.AttachView(&painter);
-    ReplayHost host(lines_);
+    FixedLinesHost host(lines_);  // the run's lines, and no time spent
     return RebuildMoment(again, host, lines_, k);
 }
 

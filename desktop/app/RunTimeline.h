@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +37,10 @@ public:
     // The strip is made on the client area, hidden; resized is told when it shows or hides.
     RunTimeline(Session& session, QtFieldView& view, ProgramEditor& editor, QWidget& clientArea,
                 std::function<void()> resized);
+    // Takes the strip, and with it what it listens to, away with it.
+    ~RunTimeline();
+    RunTimeline(const RunTimeline&) = delete;
+    RunTimeline& operator=(const RunTimeline&) = delete;
 
     // The height the strip adds to the client area now, at the designed size.
     int ExtraHeight() const;

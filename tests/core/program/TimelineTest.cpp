@@ -2,9 +2,9 @@
 // as its trace saw it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "core/localisation/Language.h"
 #include "core/program/ProgramFile.h"
