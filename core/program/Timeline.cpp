@@ -34,6 +34,24 @@ private:
 
 }  // namespace
 
+void FirstDrawings::ClearFieldImage() {
+    view_.ClearFieldImage();
+    drawn_.assign(kLines, false);
+}
+
+void FirstDrawings::DrawStepLine(int x0, int y0, int x1, int y1) {
+    const auto line = static_cast<std::size_t>(((x0 * FieldRows + y0) * FieldColumns + x1) * FieldRows + y1);
+    if (drawn_[line]) return;
+    drawn_[line] = true;
+    view_.DrawStepLine(x0, y0, x1, y1);
+}
+
+void FirstDrawings::ShowSpritePicture(const std::string& name) {
+    if (name == sprite_) return;
+    sprite_ = name;
+    view_.ShowSpritePicture(name);
+}
+
 FieldState StateOf(const Field& field) { return {field.GetWalker(), field.Trail}; }
 
 Moment RebuildMoment(Session& session, InterpreterHost& host, const std::vector<std::string>& lines, std::uint64_t k) {

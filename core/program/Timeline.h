@@ -55,6 +55,29 @@ private:
     std::uint64_t carried_ = 0;
 };
 
+// Passes a rebuilt run's drawing on to a view, each line only the first time it is drawn and
+// each sprite picture only when it changes: a line drawn again paints the very same pixels, and
+// a long run draws its few lines over and over. The view is repainted by its owner at the end.
+class FirstDrawings : public FieldView {
+public:
+    explicit FirstDrawings(FieldView& view) : view_(view), drawn_(kLines, false) {}
+
+    void ClearFieldImage() override;
+    void DrawStepLine(int x0, int y0, int x1, int y1) override;
+    void ShowSpritePicture(const std::string& name) override;
+    void PlaceSprite(int x, int y, int heading) override { view_.PlaceSprite(x, y, heading); }
+    void RepaintSprite() override {}
+    void RepaintField() override {}
+
+private:
+    // A line from any point to any point, as a bit: a flat 20 KB however long the run.
+    static constexpr std::size_t kLines = std::size_t{FieldColumns} * FieldRows * FieldColumns * FieldRows;
+
+    FieldView& view_;
+    std::vector<bool> drawn_;
+    std::string sprite_;
+};
+
 // Rebuilds a moment of a run by carrying the same program out again, from the same start, up
 // to command k: the language has no input, so the run takes the very same road. Nothing is
 // kept per command, so memory does not grow with k.

@@ -140,7 +140,8 @@ Moment RunTimeline::Rebuild(std::uint64_t k, FieldPainter& painter) const {
     again.run.Speed = session_.run.Speed;
     again.field.Trail = start_.trail;
     again.field.PlaceWalker(start_.walker.X, start_.walker.Y, start_.walker.Heading);
-    again.field.AttachView(&painter);
+    FirstDrawings drawings(painter);
+    again.field.AttachView(&drawings);
     FixedLinesHost host(lines_);  // the run's lines, and no time spent
     return RebuildMoment(again, host, lines_, k);
 }
