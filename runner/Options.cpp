@@ -9,7 +9,7 @@ namespace tarvo {
 const char* const RunnerUsage =
     "usage: tarvo-run [--language FILE] [--start X,Y,H] [--max-pauses N] [--timeout SECONDS]\n"
     "                 [--json] [--png FILE|FOLDER] [--svg FILE|FOLDER] [--compare-to REFERENCE]\n"
-    "                 [--line-counts] [--trace]\n"
+    "                 [--line-counts] [--trace] [--at K]\n"
     "                 [--] PROGRAM...\n"
     "       tarvo-run --report FOLDER [--language FILE] [--start X,Y,H] [--compare-to REFERENCE]\n"
     "                 [--max-pauses N] [--timeout SECONDS] [--] PROGRAM...\n"
@@ -55,6 +55,13 @@ unsigned long ParseMaxPauses(const std::string& text) {
     return static_cast<unsigned long>(n);
 }
 
+// A moment of the run: any count of commands, 0 being the start.
+std::uint64_t ParseMoment(const std::string& text) {
+    if (text.empty() || text.size() > 18 || text.find_first_not_of("0123456789") != std::string::npos)
+        throw UsageError("--at wants a whole number of commands from 0, got '" + text + "'");
+    return std::stoull(text);
+}
+
 // The options that stand alone, and those that take the next argument as their value.
 struct Flag {
     const char* name;
@@ -79,6 +86,7 @@ const Valued kValued[] = {
     {"--report", [](const std::string& v, RunnerOptions& o) { o.report = v; }},
     {"--timeout", [](const std::string& v, RunnerOptions& o) { o.timeoutSeconds = ParseSeconds(v); }},
     {"--max-pauses", [](const std::string& v, RunnerOptions& o) { o.maxPauses = ParseMaxPauses(v); }},
+    {"--at", [](const std::string& v, RunnerOptions& o) { o.at = ParseMoment(v); }},
 };
 
 // Takes the argument at i (and its value, moving i past it); false when it is no option.
@@ -103,6 +111,8 @@ void CheckModes(const RunnerOptions& o) {
     } else if (o.translateTo && o.programs.size() > 1) {
         throw UsageError("--translate-to takes one PROGRAM");
     }
+    if (o.at && (o.checkLanguage || o.translateTo || !o.report.empty() || o.compareTo))
+        throw UsageError("--at shows a moment of each run, and goes with neither --report, --compare-to, --translate-to nor --check-language");
 }
 
 // A batch of programs is limited even when no limit is given; one program alone runs as long

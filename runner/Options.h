@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -16,6 +17,7 @@ struct RunnerOptions {
     bool json = false;
     bool lineCounts = false;  // how often each line carried out a command
     bool trace = false;       // every carried-out command as it happens
+    std::optional<std::uint64_t> at;  // report the state after this many commands
     std::string png, svg;         // a file for one program, a folder for several
     std::optional<std::string> compareTo;
     std::optional<std::string> checkLanguage;

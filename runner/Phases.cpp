@@ -65,8 +65,6 @@ Refusal LoadPrograms(const std::vector<std::string>& paths, std::vector<Program>
     return std::nullopt;
 }
 
-namespace {
-
 // The field is set up as the window sets it up, then the actor placed at the chosen start.
 void PlaceAtStart(Session& session, const RunnerOptions& o, PictureRecord* picture) {
     if (picture) {
@@ -79,8 +77,6 @@ void PlaceAtStart(Session& session, const RunnerOptions& o, PictureRecord* pictu
         picture->PlaceSprite(o.startX, o.startY, o.startHeading);
     }
 }
-
-}  // namespace
 
 RunReport RunProgram(const Program& program, const RunnerOptions& o, const LanguageTexts& texts,
                      const RunSettings& settings, std::ostream& traceOut) {
@@ -100,6 +96,7 @@ RunReport RunProgram(const Program& program, const RunnerOptions& o, const Langu
     report.walker = session.field.GetWalker();
     report.trail = session.field.Trail;
     report.pauses = host.Pauses();
+    report.commands = host.Commands();
     report.crashes = result.crashes;
     if (result.outcome == Outcome::Stopped) report.stoppedBy = host.Limit();
     if (result.outcome == Outcome::Error) report.problemLine = result.errorLine;

@@ -58,6 +58,10 @@ struct RunSettings {
     bool drawn = false;
 };
 
+// The field as the window sets it up, with the actor at the chosen start; drawn into the
+// picture when there is one.
+void PlaceAtStart(Session& session, const RunnerOptions& o, PictureRecord* picture);
+
 // Runs one program from the chosen start and gives its report.
 RunReport RunProgram(const Program& program, const RunnerOptions& o, const LanguageTexts& texts,
                      const RunSettings& settings, std::ostream& traceOut);
@@ -77,6 +81,10 @@ private:
     DrawingFactory factory_;
     std::unique_ptr<Drawing> drawing_;
 };
+
+// With --at: the report shows the moment after command K of the run instead of its end (the
+// end when the run carried out fewer); its outcome, message and pauses stay the run's.
+void TakeMoment(const Program& program, const RunnerOptions& o, const LanguageTexts& texts, RunReport& report);
 
 // Writes the bytes to the file all or nothing.
 Refusal WriteWhole(const std::string& path, const std::string& bytes);

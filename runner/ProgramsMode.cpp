@@ -111,6 +111,7 @@ Refusal Batch::RunOne(const Program& program) {
     }
     const bool labelled = programs_.size() > 1 || reference_;
     RunReport run = RunProgram(program, o_, texts_, {o_.trace, labelled, Drawn()}, context_.out);
+    if (o_.at) TakeMoment(program, o_, texts_, run);
     if (referenceRun_) run.comparison = run.Against(*referenceRun_);
     allGood_ = allGood_ && run.finished && (!run.comparison || run.comparison->All());
     if (o_.json) WriteJson(context_.out, run, labelled);

@@ -79,6 +79,7 @@ void WriteJsonTrail(std::ostream& out, const RunReport& r) {
 }
 
 void WriteJsonExtras(std::ostream& out, const RunReport& r) {
+    if (r.at) out << ", \"at\": " << *r.at << ", \"commands\": " << r.commands;
     if (r.lineCounts) {
         out << ", \"line_counts\": [";
         for (std::size_t i = 0; i < r.lineCounts->size(); ++i) out << (i ? ", " : "") << (*r.lineCounts)[i];
@@ -164,8 +165,9 @@ void WriteSummary(std::ostream& out, const RunReport& r) {
     const Walker& w = r.walker;
     out << "program:  " << TerminalText(NameAsUtf8(r.file)) << "\n"
         << "outcome:  " << r.outcome << "\n"
-        << "message:  " << TerminalText(r.message) << "\n"
-        << "position: " << int(w.X) << "," << int(w.Y) << " facing " << HeadingNames[w.Heading] << "\n"
+        << "message:  " << TerminalText(r.message) << "\n";
+    if (r.at) out << "moment:   after command " << *r.at << " of " << r.commands << "\n";
+    out         << "position: " << int(w.X) << "," << int(w.Y) << " facing " << HeadingNames[w.Heading] << "\n"
         << "pauses:   " << r.pauses << "   crashes: " << r.crashes << "\n";
     if (r.comparison) {
         auto says = [](bool same) { return same ? "same" : "different"; };

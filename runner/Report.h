@@ -55,6 +55,10 @@ struct RunReport {
     const std::vector<std::string>* lines = nullptr;
     const CodePage* codePage = &Latin1();  // the code page of the lines
     std::optional<PictureRecord> picture;  // when the run is drawn
+    // With --at: the moment shown (the commands carried out by then) and the run's whole count;
+    // the walker, the trail, the line counts and the picture are then those of that moment.
+    std::optional<std::uint64_t> at;
+    std::uint64_t commands = 0;
 
     bool Marked(int x, int y) const { return trail[x][y] != 0; }
     // The same end as the reference's: the same trail, place and heading.

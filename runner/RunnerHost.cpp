@@ -20,6 +20,7 @@ void RunnerHost::Yield(int) {
 }
 
 void RunnerHost::CommandCarriedOut(const CarriedCommand& c) {
+    ++commands_;
     if (!trace_) return;
     WriteTraceEntry(*trace_, {c.editorLine + 1, CommandName(c.slot), c.text, c.skipped, session_.field.GetWalker(), *codePage_},
                     json_, traceFile_);

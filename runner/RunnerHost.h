@@ -29,6 +29,8 @@ public:
     unsigned long Pauses() const { return pauses_; }
     // Which limit pressed Stop, if one did.
     StoppedBy Limit() const { return stoppedBy_; }
+    // The commands carried out, each an entry of the trace.
+    std::uint64_t Commands() const { return commands_; }
 
 private:
     void CheckTime();
@@ -40,6 +42,7 @@ private:
     const std::string* traceFile_ = nullptr;
     const CodePage* codePage_ = &Latin1();
     unsigned long pauses_ = 0;
+    std::uint64_t commands_ = 0;
     std::optional<std::chrono::steady_clock::time_point> deadline_;
     unsigned clockTicks_ = 0;
     StoppedBy stoppedBy_ = StoppedBy::Nothing;

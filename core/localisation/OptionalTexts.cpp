@@ -107,6 +107,10 @@ const std::vector<OptionalText> kOptionalTexts = {
     {"SaveAs", "Save &As..."},
     {"Undo", "&Undo"},
     {"Redo", "&Redo"},
+
+    // Stepping back through a run: the timeline under the field.
+    {"StepBack", "Step back"},
+    {"TimelineCommand", "Command %s of %s"},
 };
 }  // namespace
 

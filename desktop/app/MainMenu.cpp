@@ -8,6 +8,7 @@
 
 #include "desktop/app/MainWindow.h"
 #include "desktop/app/HelpWindow.h"
+#include "desktop/app/RunTimeline.h"
 #include "desktop/common/Text.h"
 #include "desktop/common/Zoom.h"
 #include "desktop/editor/InsertionCommands.h"
@@ -40,7 +41,10 @@ std::vector<MenuCommand> MainWindow::MenuCommands() {
         {Kind::Submenu, "File1", nullptr, "&Fisier", Caption(K::File)},
         {Kind::Submenu, "FisierNou1", "File1", "Fisier Nou", Caption(K::New), nullptr, 0},
         {Kind::Item, "FereastraNoua1", "FisierNou1", "Fereastra Noua", Caption(K::New0), "Ctrl+W", -1,
-         [this](QAction&) { session_.field.ResetField(); }},
+         [this](QAction&) {
+             timeline_->Forget();
+             session_.field.ResetField();
+         }},
         {Kind::Item, "ProgramNou1", "FisierNou1", "Program Nou", Caption(K::New1), "Ctrl+P", -1,
          [this](QAction&) { if (document_->New()) StartAfresh(); }},
         {Kind::Item, "CitireFisier1", "File1", "Citire Fisier", Caption(K::Open), "Ctrl+O", 1,
@@ -72,11 +76,13 @@ std::vector<MenuCommand> MainWindow::MenuCommands() {
         {Kind::Item, "ExecutareProgram1", "Optiuni1", "Executare", Caption(K::Run), "F5", -1,
          [this](QAction&) { RunOrContinue(); }},
         {Kind::Item, "StopareExecutie1", "Optiuni1", "Stoparea Executiei", Caption(K::Stop), "Shift+F5", -1,
-         [this](QAction&) { Stop(session_); }},
+         [this](QAction&) { StopRun(); }},
         {Kind::Item, "PauzaContinuare1", "Optiuni1", "Pauza / Continuare", OptionalCaption("PauseRun"), "F6", -1,
          [this](QAction&) { PauseOrContinue(); }},
         {Kind::Item, "PasCuPas1", "Optiuni1", "Pas cu pas", OptionalCaption("OneStep"), "F7", -1,
          [this](QAction&) { OneStep(); }},
+        {Kind::Item, "PasInapoi1", "Optiuni1", "Pas inapoi", OptionalCaption("StepBack"), "Shift+F7", -1,
+         [this](QAction&) { StepBack(); }},
         {Kind::Item, "ContorLinii1", "Optiuni1", "Contor de linii", OptionalCaption("LineCounts")},
         {Kind::Submenu, "Vedere1", nullptr, "", OptionalCaption("View")},
         {Kind::Item, "Marire1", "Vedere1", "", OptionalCaption("ZoomIn"), "Ctrl++; Ctrl+=", -1,

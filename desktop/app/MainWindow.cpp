@@ -23,6 +23,7 @@
 #include "core/localisation/CodePage.h"
 #include "core/localisation/IniFile.h"
 #include "desktop/app/HelpWindow.h"
+#include "desktop/app/RunTimeline.h"
 #include "desktop/common/MessageBoxes.h"
 #include "desktop/common/Text.h"
 #include "desktop/common/WindowStyle.h"
@@ -111,6 +112,7 @@ MainWindow::MainWindow(Session& session, const WindowContext& context, QWidget* 
 
     labelled_.main = this;
     BuildClientArea();
+    timeline_ = std::make_unique<RunTimeline>(session_, *fieldView_, *editor_, *centralWidget(), [this] { SetZoom(Zoom(), false); });
     insertion_ = std::make_unique<InsertionCommands>(*this, *editor_, session_.vocabulary);
     pictures_ = std::make_unique<PictureFile>(*this, *fieldView_);
     const std::map<std::string, QAction*> items = BuildMenu(MenuCommands());
@@ -174,7 +176,7 @@ void MainWindow::BuildToolBar(QWidget* clientArea) {
         {"ToolButton5", "Executarea manuala", Hint(K::ManualExec), 4, &manualButton_, [this] { SetMode(true); }},
         {"ToolButton6", "Executarea automata", Hint(K::AutoExec), 5, &automaticButton_, [this] { SetMode(false); }},
         {"ToolButton2", "Controlul textului", Hint(K::Check), 1, nullptr, [this] { CheckProgramText(); }},
-        {"ToolButton3", "Stoparea Executiei", Hint(K::Stop), 2, nullptr, [this] { Stop(session_); }, "Shift+F5"},
+        {"ToolButton3", "Stoparea Executiei", Hint(K::Stop), 2, nullptr, [this] { StopRun(); }, "Shift+F5"},
         {"ToolButton1", "Executare", Hint(K::Run), 0, nullptr, [this] { RunOrContinue(); }, "F5"},
         {"ToolButton7", "", OptionalHint("PauseRun"), 6, &pauseButton_, [this] { PauseOrContinue(); }, "F6"},
         {"ToolButton8", "", OptionalHint("OneStep"), 7, nullptr, [this] { OneStep(); }, "F7"},
@@ -202,7 +204,9 @@ void MainWindow::BuildToolBar(QWidget* clientArea) {
 void MainWindow::BuildEditorPanel(QWidget* clientArea) {
     const auto quick = [this](void (Field::*moveActor)(), void (InsertionCommands::*insert)()) {
         return [this, moveActor, insert] {
-            session_.run.ManualMode ? (session_.field.*moveActor)() : (insertion_.get()->*insert)();
+            if (!session_.run.ManualMode) return (insertion_.get()->*insert)();
+            timeline_->Forget();  // a move by hand is no part of the run
+            (session_.field.*moveActor)();
         };
     };
     // From left to right.
@@ -282,14 +286,21 @@ bool MainWindow::ConfirmClose() {
 // Execute runs inside this handler and lets the window's events in between its commands, so
 // every other command (an Execute too, which then runs inside this one) can act during it.
 void MainWindow::RunFrom(RunStart start) {
+    timeline_->Leave();
     DesktopHost host(editor_->Text(), editor_->Page());
     editor_->FollowRun(host, session_.run);
     if (pauseClock_) host.SpendPausesWith(pauseClock_);
+    CountingHost counted(host);
+    const std::vector<std::string> lines = editor_->Lines();
+    // Only a run of its own can be built again: one given inside another is mixed with it.
+    if (runsGoing_ == 0) timeline_->RunStarts(lines, counted);
+    else timeline_->Forget();
     ++runsGoing_;
     ShowPaused();
     fieldView_->PaintByFrames(true);
-    const RunResult result = Execute(session_, host, editor_->Lines(), start);
+    const RunResult result = Execute(session_, counted, lines, start);
     --runsGoing_;
+    if (runsGoing_ == 0) timeline_->RunEnded(result);
     fieldView_->PaintByFrames(runsGoing_ > 0);  // the last commands are shown before anything is said
     ShowPaused();
     editor_->ShowWhereRunEnded(result, host);
@@ -311,15 +322,24 @@ void MainWindow::RunOrContinue() {
 }
 
 void MainWindow::PauseOrContinue() {
+    timeline_->Leave();  // a halted run goes on from where it halted
     if (runsGoing_ > 0) session_.run.Paused ? Continue(session_) : Pause(session_);
     ShowPaused();
 }
 
 void MainWindow::OneStep() {
+    timeline_->Leave();
     if (runsGoing_ == 0) return RunFrom(RunStart::Paused);
     session_.run.Paused ? StepOnce(session_) : Pause(session_);
     ShowPaused();
 }
+
+void MainWindow::StopRun() {
+    timeline_->Leave();
+    Stop(session_);
+}
+
+void MainWindow::StepBack() { timeline_->StepBack(runsGoing_ == 1 && session_.run.Paused); }
 
 void MainWindow::ShowPaused() { pauseButton_->setChecked(runsGoing_ > 0 && session_.run.Paused); }
 
@@ -354,6 +374,7 @@ void MainWindow::OpenProgramFile(const QString& name) {
 
 // Another program starts in automatic mode, with the keyboard in the editor, on a new field.
 void MainWindow::StartAfresh() {
+    timeline_->Forget();
     SetMode(false);
     editor_->TakeFocus();
     session_.field.ResetField();
@@ -372,12 +393,13 @@ void MainWindow::UseLanguageTexts(int n, const LanguageTexts& texts) {
     TickLanguage(languageItem_->menu(), n);
     if (dialogs_.help) dialogs_.help->ShowCompoundCommands(texts_, session_.vocabulary);
     editor_->Recolour();  // the words that mean something have changed
+    timeline_->UseLabel(FromBytes(texts_.Text("TimelineCommand"), *texts_.codePage));
 }
 
 // The client area and everything on it grow by whole steps; the menus' text grows with them.
 void MainWindow::SetZoom(int k, bool remember) {
     k = std::clamp(k, MinZoom, MaxZoom);
-    centralWidget()->setFixedSize(ClientWidth * k, ClientHeight * k);
+    centralWidget()->setFixedSize(ClientWidth * k, (ClientHeight + timeline_->ExtraHeight()) * k);
     ZoomControls(*centralWidget(), k);
     fieldView_->SetZoom(k);
     QFont menuFont = DesignFont();
@@ -403,6 +425,7 @@ void MainWindow::SetZoom(int k, bool remember) {
 // that it still runs; one that would change its meaning stays in the old words, and the pupil
 // is told why.
 void MainWindow::ChooseLanguage(int n) {
+    timeline_->Leave();
     const LanguageFile file = FindLanguageFile(PathBytes(appFolder_), n);
     if (!file.readable) {
         TickLanguage(languageItem_->menu(), session_.CurrentLanguage);  // the click moved the tick

@@ -29,6 +29,7 @@ class ProgramDocument;
 class SoundOutput;
 class ConditionDialog;
 class HelpWindow;
+class RunTimeline;
 
 // The dialogs the main window opens. Each is labelled with the main window's language; one
 // that is not there is passed over.
@@ -114,6 +115,10 @@ private:
     // before its first command when none is going.
     void OneStep();
     void ShowPaused();
+    // Stop, which also leaves the timeline.
+    void StopRun();
+    // One command back through the halted or ended run.
+    void StepBack();
     void SetMode(bool manual);
     void ShowMode();
     void ReportRun(const RunResult& result);
@@ -141,6 +146,7 @@ private:
     std::unique_ptr<ProgramDocument> document_;  // after the editor, whose program it is
     std::unique_ptr<InsertionCommands> insertion_;
     std::unique_ptr<PictureFile> pictures_;
+    std::unique_ptr<RunTimeline> timeline_;  // after the view and the editor, which it shows moments in
     QToolButton* manualButton_ = nullptr;
     QToolButton* automaticButton_ = nullptr;
     QToolButton* pauseButton_ = nullptr;  // shown pressed while the run is halted

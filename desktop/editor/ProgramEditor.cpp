@@ -189,6 +189,14 @@ void ProgramEditor::ShowWhereRunEnded(const RunResult& result, const DesktopHost
 
 void ProgramEditor::ShowLineCountGutter(bool shown) { gutter_->Show(shown); }
 
+int ProgramEditor::RunningLine() const { return marks_->RunningLine(); }
+
+void ProgramEditor::ShowMoment(int line, std::vector<std::uint64_t> counts) {
+    marks_->FollowRun(line, true);
+    if (counts.empty()) gutter_->Clear();
+    else gutter_->ShowCounts(std::move(counts));
+}
+
 void ProgramEditor::ShowWhereCheckStopped(const CheckReport& report) {
     if (report.accepted) return marks_->ClearFailing();
     marks_->ShowFailing(report.stopLine >= 0 ? report.stopLine : report.countLine);

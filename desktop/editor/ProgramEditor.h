@@ -98,6 +98,11 @@ public:
     void ShowWhereCheckStopped(const CheckReport& report);
     // The strip beside the text that shows, after a run, how often each line ran.
     void ShowLineCountGutter(bool shown);
+    // The line marked as the one a run is carrying out (-1: none).
+    int RunningLine() const;
+    // A moment of a run: its command's line marked as running (-1: none), and the strip's
+    // counts as they were then (none: blank).
+    void ShowMoment(int line, std::vector<std::uint64_t> counts);
 
 private:
     void InsertLineAt(int line, const QString& text);

@@ -87,6 +87,15 @@ void QtFieldView::RepaintField() { Show(DirtyField()); }
 
 void QtFieldView::ShowNow() { ShowPending(); }
 
+void QtFieldView::ShowPainted(const FieldPainter& painted) {
+    FieldPainter::operator=(painted);
+    TakeDirtyField();
+    pending_ += field_->geometry();
+    pending_ += sprite_->geometry();
+    pending_ += SpriteBox();
+    ShowPending();
+}
+
 QRect QtFieldView::SpriteBox() const { return QRect(SpritePos() * zoom_, QSize(SpriteSize, SpriteSize) * zoom_); }
 
 // The bitmap's changed part, as it is shown on the client area.

@@ -50,6 +50,9 @@ public:
     void RepaintField() override;
     // Paints at once what is waiting for the next frame.
     void ShowNow();
+    // Takes the whole of another painter's picture (the bitmap, the sprite and its place) and
+    // shows it at once.
+    void ShowPainted(const FieldPainter& painted);
     // During a run: paint at most once a frame. Turned off, what waits is painted at once.
     void PaintByFrames(bool byFrames);
 
