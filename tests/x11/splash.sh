@@ -75,6 +75,6 @@ if compare -metric AE "$scratch/bar-early.png" "$scratch/bar-later.png" null: 2>
     fail "the progress bar did not move"
 fi
 
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tarvo ver\. 2\.20\.00' | head -n 1) || fail "no main window"
+find_window window '^Tarvo ver\. 2\.20\.00' 300 || fail "no main window"
 xdotool search --onlyvisible --name 'Loading\.\.\.$' >/dev/null 2>&1 && fail "the splash window stayed"
 echo "PASS: the splash window shows its title bar, its face and its progress while the program starts"

@@ -17,12 +17,26 @@ cp "$program" "$folder/tarvo"
 cp -r "$(dirname "$program")/Language" "$folder/Language"
 catalogue=$folder/Language/Language.INI
 
+# Sets $1 to the first visible window whose name matches $2, waiting up to $3 tenths of a
+# second. Searched again and again by hand: a search fails outright when a window it looks at
+# goes away meanwhile (the splash window does, as the main window comes).
+find_window() {
+    tries=$3
+    while :; do
+        found=$(xdotool search --onlyvisible --name "$2" 2>/dev/null | head -n 1) || found=
+        [ -n "$found" ] && break
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || return 1
+        sleep 0.1
+    done
+    eval "$1=\$found"
+}
+
 # Starts the program and sets window to its main window.
 start_tarvo() {
     (cd "$folder" && exec ./tarvo) >"$scratch/tarvo.log" 2>&1 &
     pid=$!
-    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tarvo ver\. 2\.20\.00' | head -n 1) ||
-        fail "no main window"
+    find_window window '^Tarvo ver\. 2\.20\.00' 300 || fail "no main window"
 }
 
 stop_tarvo() {
@@ -33,7 +47,8 @@ stop_tarvo() {
 
 # The size of window $1 without its frame, as "WIDTHxHEIGHT".
 size_of() {
-    eval "$(xdotool getwindowgeometry --shell "$1")"
+    WIDTH= HEIGHT=
+    eval "$(xdotool getwindowgeometry --shell "$1" 2>/dev/null)"
     echo "${WIDTH}x$HEIGHT"
 }
 

@@ -48,7 +48,7 @@ width_of() { size_of "$1" | cut -dx -f1; }
 # and prints the size of the message box that answers; the box is closed with Return.
 check_box_size() {
     xdotool mousemove --window "$window" $((15 * $1)) $((84 * $1 + $2)) click 1
-    box=$(timeout 15 xdotool search --sync --onlyvisible --name 'by Zendor$' | head -n 1) || fail "no message after Check"
+    find_window box 'by Zendor$' 150 || fail "no message after Check"
     sleep 0.5
     size_of "$box"
     xdotool windowactivate --sync "$box" key Return
@@ -79,7 +79,7 @@ sleep 1
 grep -q '^Zoom=4' "$catalogue" || fail "the kept choice was overwritten"
 
 xdotool key --window "$window" F1
-help=$(timeout 15 xdotool search --sync --onlyvisible --name '^Ajutor$' | head -n 1) || fail "no help window"
+find_window help '^Ajutor$' 150 || fail "no help window"
 wait_for_size "$help" 916x856
 settled_shot "$help" "$shots/help.png" 916x856+0+0
 xdotool windowactivate --sync "$help" key Escape
