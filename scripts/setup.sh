@@ -17,7 +17,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev libsimpleini-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core qt6-translations-l10n
-  xvfb xauth xdotool openbox imagemagick chromium
+  xvfb xauth xdotool imagemagick openbox x11-utils chromium
   clang libclang-rt-14-dev
   dpkg-dev file lintian desktop-file-utils appstream shared-mime-info man-db
 )

@@ -1,7 +1,9 @@
 #include "desktop/app/CompoundHelp.h"
 
+#include <algorithm>
 #include <utility>
 
+#include <QPainter>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QUrl>
@@ -56,6 +58,24 @@ std::vector<Section> Sections(const LanguageTexts& texts, const Vocabulary& voca
 }
 }  // namespace
 
+namespace {
+// The widest an example's picture may grow to, so that it fits the help page beside its text.
+constexpr int WidestPicture = 400;
+// The drawing is shown at up to this many times its size: the actor, at its own size, then
+// covers at most a corner of a cell.
+constexpr int LargestScale = 3;
+
+// The whole cells around the drawn part of the field bitmap, with one cell more on each side
+// where the field has it: from grid line to grid line, both included.
+QRect WholeCellsAround(const QRect& drawn) {
+    const int left = std::max(0, drawn.left() / GridSpacing - 1);
+    const int top = std::max(0, drawn.top() / GridSpacing - 1);
+    const int right = std::min((FieldImageWidth - 1) / GridSpacing, (drawn.right() + GridSpacing - 1) / GridSpacing + 1);
+    const int bottom = std::min((FieldImageHeight - 1) / GridSpacing, (drawn.bottom() + GridSpacing - 1) / GridSpacing + 1);
+    return QRect(QPoint(left, top) * GridSpacing, QPoint(right, bottom) * GridSpacing);
+}
+}  // namespace
+
 QImage ExamplePicture(const std::vector<std::string>& lines, const Vocabulary& vocabulary) {
     Session session;
     session.vocabulary = vocabulary;
@@ -66,12 +86,25 @@ QImage ExamplePicture(const std::vector<std::string>& lines, const Vocabulary& v
     FixedLinesHost host(lines);
     if (Execute(session, host, lines).outcome != Outcome::Finished) return {};
 
-    const QPoint fieldInPicture(FieldLeft - CompositeLeft, FieldTop - CompositeTop);
-    const QPoint spriteInPicture = painter.SpritePos() - QPoint(CompositeLeft, CompositeTop);
-    QRect covered = Drawn(painter.Image()).translated(fieldInPicture) | QRect(spriteInPicture, QSize(SpriteSize, SpriteSize));
-    const int margin = GridSpacing / 2;
-    const QImage whole = painter.Composite();
-    return whole.copy(covered.adjusted(-margin, -margin, margin, margin) & whole.rect());
+    const QRect cells = WholeCellsAround(Drawn(painter.Image()));
+    int k = LargestScale;
+    while (k > 1 && cells.width() * k > WidestPicture) --k;
+    const QImage drawing = painter.Image().copy(cells).scaled(cells.size() * k, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+
+    // The actor at its own size, its tail's tip on its point of the enlarged drawing.
+    const Walker& walker = session.field.GetWalker();
+    const QPoint point(walker.X * GridSpacing, walker.Y * GridSpacing);
+    const QPoint spriteFromPoint = painter.SpritePos() - QPoint(FieldLeft, FieldTop) - point;
+    const QRect sprite(((point - cells.topLeft()) * k) + spriteFromPoint, QSize(SpriteSize, SpriteSize));
+    const QRect whole = QRect(QPoint(0, 0), drawing.size()) | sprite;
+
+    QImage picture(whole.size(), QImage::Format_RGB32);
+    picture.fill(QColor(ButtonFace.r, ButtonFace.g, ButtonFace.b));
+    QPainter paint(&picture);
+    paint.translate(-whole.topLeft());
+    paint.drawImage(0, 0, drawing);
+    paint.drawImage(sprite.topLeft(), painter.Sprite());
+    return picture;
 }
 
 void ShowCompoundHelp(QTextBrowser& page, const LanguageTexts& texts, const Vocabulary& vocabulary) {

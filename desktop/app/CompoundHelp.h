@@ -12,9 +12,10 @@ class QTextBrowser;
 namespace tarvo {
 
 // What an example program draws, run from a new field as the pupil would run it and painted
-// by the field painter: the part of the window's picture that the trail and the actor cover,
-// with a margin of half a grid step. Null when the program does not run to its end (a
-// language without words).
+// by the field painter: the whole cells around the trail, with a cell more on each side where
+// the field has one, enlarged (up to three times, as far as the page's width allows) so that
+// the actor, at its own size on its end point, leaves the drawing in view. Null when the
+// program does not run to its end (a language without words).
 QImage ExamplePicture(const std::vector<std::string>& lines, const Vocabulary& vocabulary);
 
 // The help's page on the compound commands: for each command its title (the menu item's

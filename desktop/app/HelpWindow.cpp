@@ -92,7 +92,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
     setWindowFlags(TitleBarOnly);
     setFixedSize(ClientWidth, ClientHeight);
 
-    auto* pages = new QTabWidget(this);
+    auto* pages = pages_ = new QTabWidget(this);
     pages->setObjectName(QStringLiteral("PageControl1"));
     pages->setGeometry(0, 0, ClientWidth, PagesHeight);
     QWidget* aboutPage = Page(pages, "TabSheet1", "Despre...");
@@ -103,6 +103,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
     BuildCompoundCommandsPage(compoundPage);
     // The first showing opens the first page; later ones keep whichever page was left open.
     pages->setCurrentIndex(0);
+    compoundPage_ = compoundPage;
+    connect(pages, &QTabWidget::currentChanged, this, [this] { WriteCompoundPageInView(); });
 
     QPushButton* close =
         CloseButton(this, QRect(0, PagesHeight, ClientWidth - 1, ClientHeight - PagesHeight), 21, "Close help");
@@ -139,7 +141,20 @@ void HelpWindow::BuildCompoundCommandsPage(QWidget* page) {
 }
 
 void HelpWindow::ShowCompoundCommands(const LanguageTexts& texts, const Vocabulary& vocabulary) {
-    ShowCompoundHelp(*findChild<QTextBrowser*>(QStringLiteral("HelpMemo")), texts, vocabulary);
+    compoundPageWaits_ = PageLanguage{texts, vocabulary};
+    WriteCompoundPageInView();
+}
+
+void HelpWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    WriteCompoundPageInView();
+}
+
+void HelpWindow::WriteCompoundPageInView() {
+    if (!compoundPageWaits_ || !isVisible() || pages_->currentWidget() != compoundPage_) return;
+    ShowCompoundHelp(*findChild<QTextBrowser*>(QStringLiteral("HelpMemo")), compoundPageWaits_->texts,
+                     compoundPageWaits_->vocabulary);
+    compoundPageWaits_.reset();
 }
 
 }  // namespace tarvo

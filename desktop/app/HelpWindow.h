@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include <QDialog>
 
 #include "core/language/Vocabulary.h"
@@ -18,13 +20,28 @@ class HelpWindow : public QDialog {
 public:
     explicit HelpWindow(QWidget* parent = nullptr);
 
-    // Writes the compound-commands page anew in the language applied.
+    // Writes the compound-commands page anew in the language applied: at once when the page
+    // is in view, else when it first comes into view (its example pictures take a while).
     void ShowCompoundCommands(const LanguageTexts& texts, const Vocabulary& vocabulary);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // Writes the compound-commands page if it is in view and waits for a language.
+    void WriteCompoundPageInView();
+
     void BuildAboutPage(QWidget* page);
     void BuildSimpleCommandsPage(QWidget* page);
     void BuildCompoundCommandsPage(QWidget* page);
+
+    QTabWidget* pages_ = nullptr;
+    QWidget* compoundPage_ = nullptr;
+    struct PageLanguage {
+        LanguageTexts texts;
+        Vocabulary vocabulary;
+    };
+    std::optional<PageLanguage> compoundPageWaits_;
 };
 
 }  // namespace tarvo

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHelpEvent>
 #include <QIcon>
@@ -144,6 +145,7 @@ MainWindow::MainWindow(Session& session, const WindowContext& context, QWidget* 
     labelled_.mainTitle = &document_->TitleText();
     StartAfresh();
     SetZoom(ReadOption(settings_, ZoomOption), false);
+    ZoomWindowsWith(*this, [this] { return Zoom(); });
 }
 
 void MainWindow::OfferRecovery() { document_->OfferRecovery(); }
@@ -254,9 +256,18 @@ void MainWindow::UseSoundOutput(SoundOutput* output) { crashScene_->UseSoundOutp
 void MainWindow::UsePauseClock(std::function<void(int)> wait) { pauseClock_ = std::move(wait); }
 
 bool MainWindow::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) document_->ShowCaption();
+    if (event->type() == QEvent::WindowActivate) {
+        document_->ShowCaption();
+        // The frame is known once the window has been shown: a kept zoom keeps it all on screen.
+        if (!placedWithFrame_) KeepOnScreen();
+        placedWithFrame_ = true;
+    }
     // Typing goes into the program from the start, as into the first control of a window.
     if (event->type() == QEvent::Show) editor_->TakeFocus();
+    // A kept zoom too large for the screen the window shows on gives way to the largest that
+    // fits; on another screen other steps may fit.
+    if (event->type() == QEvent::Show && Zoom() > LargestFittingZoom()) SetZoom(LargestFittingZoom(), false);
+    if (event->type() == QEvent::Show || event->type() == QEvent::Move) ShowZoomSteps();
     return QMainWindow::event(event);
 }
 
@@ -396,28 +407,64 @@ void MainWindow::UseLanguageTexts(int n, const LanguageTexts& texts) {
     timeline_->UseLabel(FromBytes(texts_.Text("TimelineCommand"), *texts_.codePage));
 }
 
+namespace {
+QFont MenuFont(int k) {
+    QFont font = DesignFont();
+    font.setPixelSize(font.pixelSize() * k);
+    return font;
+}
+}  // namespace
+
 // The client area and everything on it grow by whole steps; the menus' text grows with them.
+// Only steps whose window fits the screen are offered; the choice is kept even when the next
+// start is on a smaller screen, which then shows the largest step that fits.
 void MainWindow::SetZoom(int k, bool remember) {
-    k = std::clamp(k, MinZoom, MaxZoom);
+    k = std::clamp(k, MinZoom, LargestFittingZoom());
     centralWidget()->setFixedSize(ClientWidth * k, (ClientHeight + timeline_->ExtraHeight()) * k);
     ZoomControls(*centralWidget(), k);
     fieldView_->SetZoom(k);
-    QFont menuFont = DesignFont();
-    menuFont.setPixelSize(menuFont.pixelSize() * k);
-    menuBar()->setFont(menuFont);
-    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setFont(menuFont);
-    zoomInItem_->setEnabled(k < MaxZoom);
-    zoomOutItem_->setEnabled(k > MinZoom);
-    // A window grown past the screen's edge moves back as far as it fits; the designed size
-    // keeps its designed place.
-    if (const QScreen* shown = screen(); shown && k > MinZoom) {
-        adjustSize();
-        const QRect free = shown->availableGeometry();
-        const QSize outer = frameGeometry().size();
-        move(std::max(free.left(), std::min(x(), free.left() + free.width() - outer.width())),
-             std::max(free.top(), std::min(y(), free.top() + free.height() - outer.height())));
-    }
+    menuBar()->setFont(MenuFont(k));
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setFont(MenuFont(k));
+    ShowZoomSteps();
+    adjustSize();
+    KeepOnScreen();
     if (remember) RememberOption(settings_, ZoomOption, k, *this);
+}
+
+// A window grown past the screen's edge moves back as far as it fits; the designed size
+// keeps its designed place.
+void MainWindow::KeepOnScreen() {
+    const QScreen* shown = screen();
+    if (!shown || Zoom() == MinZoom) return;
+    const QRect free = shown->availableGeometry();
+    const QSize outer = frameGeometry().size();
+    move(std::max(free.left(), std::min(x(), free.left() + free.width() - outer.width())),
+         std::max(free.top(), std::min(y(), free.top() + free.height() - outer.height())));
+}
+
+// The window's outer size at zoom k: the client area, the menu bar with its text at k times
+// the design, and the frame the window system gives it (none known before it is first shown).
+QSize MainWindow::OuterSizeAt(int k) const {
+    const int menuPadding = menuBar()->sizeHint().height() - QFontMetrics(menuBar()->font()).height();
+    const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
+    return QSize(ClientWidth * k, ClientHeight * k + QFontMetrics(MenuFont(k)).height() + menuPadding) + frame;
+}
+
+int MainWindow::LargestFittingZoom() const {
+    const QScreen* shown = screen();
+    if (!shown) return MaxZoom;
+    const QSize free = shown->availableGeometry().size();
+    int k = MaxZoom;
+    for (; k > MinZoom; --k) {
+        const QSize outer = OuterSizeAt(k);
+        if (outer.width() <= free.width() && outer.height() <= free.height()) break;
+    }
+    return k;
+}
+
+void MainWindow::ShowZoomSteps() {
+    zoomInItem_->setEnabled(Zoom() < LargestFittingZoom());
+    zoomOutItem_->setEnabled(Zoom() > MinZoom);
 }
 
 // A language whose file cannot be read would empty every text (and be saved for the next

@@ -129,6 +129,12 @@ private:
     void UseLanguageTexts(int n, const LanguageTexts& texts);
     // Shows the window at k times its designed size; the choice is kept for the next start.
     void SetZoom(int k, bool remember = true);
+    void KeepOnScreen();
+    QSize OuterSizeAt(int k) const;
+    // The largest zoom whose window fits the screen the window is on (1 at least).
+    int LargestFittingZoom() const;
+    // Zoom In only while a larger step fits; Zoom Out above the design.
+    void ShowZoomSteps();
     // Asks before the window closes; on Yes a run is stopped and the language saved.
     bool ConfirmClose();
 
@@ -153,9 +159,10 @@ private:
     int runsGoing_ = 0;  // an Execute given during a run runs inside it
     QAction* commandsItem_ = nullptr;  // the Commands menu, out of use in manual mode
     QAction* languageItem_ = nullptr;
-    QAction* zoomInItem_ = nullptr;  // out of use at the largest zoom
+    QAction* zoomInItem_ = nullptr;  // out of use at the largest zoom that fits the screen
     QAction* zoomOutItem_ = nullptr;  // and at the designed size
     std::function<void(int)> pauseClock_;
+    bool placedWithFrame_ = false;
 };
 
 }  // namespace tarvo

@@ -1,11 +1,13 @@
 #include "desktop/app/Startup.h"
 
+#include <algorithm>
+
 #include "core/localisation/Places.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
-#include <QThread>
+#include <QElapsedTimer>
 
 #include "desktop/app/SplashWindow.h"
 #include "desktop/common/Text.h"
@@ -44,6 +46,7 @@ void SetHintPause() {
 struct Creation {
     Session& session;
     const WindowContext& context;
+    const Environment& environment;
     TarvoWindows& windows;
 };
 
@@ -62,9 +65,19 @@ void CreateAboutWindow(const Creation& c) { c.windows.about = std::make_unique<A
 
 void CreateHelpWindow(const Creation& c) { c.windows.help = std::make_unique<HelpWindow>(); }
 
-// The splash window's steps: the status line and the bar first, then a window, then a
-// pause. The texts are the splash window's own and do not describe the window that follows
-// ("Creating Main Form..." comes before the help window); the steps of the bar make 100.
+// The dialogs go to the main window, and the saved language onto all of them. The saved
+// language is where a confirmed close writes it, whatever the working directory is.
+void ApplySavedLanguage(const Creation& c) {
+    MainWindow& main = *c.windows.main;
+    main.UseDialogs({c.windows.speed.get(), c.windows.condition.get(), c.windows.about.get(), c.windows.help.get()});
+    c.session.CurrentLanguage = SavedLanguage(PathBytes(c.context.folder.path), c.context.settings, c.environment);
+    main.ApplyLanguage(c.session.CurrentLanguage);
+}
+
+// The splash window's steps: the status line and the bar first, then a window (or, last, the
+// language), then a pause. The texts are the splash window's own and do not describe the window
+// that follows ("Creating Main Form..." comes before the help window); the steps of the bar
+// make 100.
 struct StartupStep {
     const char* status;  // null: the status line stays
     int progress;
@@ -78,7 +91,24 @@ const StartupStep kStartupSteps[] = {
     {"Configuring Tarvo...", 10, CreateConditionDialog, 200},
     {"Extracting Help File...", 20, CreateAboutWindow, 200},
     {"Creating Main Form...", 20, CreateHelpWindow, 500},
-    {"Starting Tarvo {version} Complete", 10, nullptr, 400},
+    {"Starting Tarvo {version} Complete", 10, ApplySavedLanguage, 400},
+};
+
+// The designed pauses on one clock that starts when the splash window is on the screen: the
+// time spent making a window is taken out of the pause that follows it, so that the program is
+// ready as the last pause ends. The splash window stays painted all the while.
+class SplashTimeline {
+public:
+    explicit SplashTimeline(SplashWindow& splash) : splash_(splash) { clock_.start(); }
+    void Pause(int ms) {
+        end_ += ms;
+        splash_.KeepPainted(static_cast<int>(std::max<qint64>(0, end_ - clock_.elapsed())));
+    }
+
+private:
+    SplashWindow& splash_;
+    QElapsedTimer clock_;
+    qint64 end_ = 0;
 };
 
 // The program's folder as given, or else found from the folder of the executable.
@@ -89,8 +119,6 @@ ProgramFolder FindProgramFolder(const QString& given) {
 }
 
 }  // namespace
-
-void SleepPause(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
 
 std::uint16_t SavedLanguage(const std::string& appFolder, const Settings& settings, const Environment& environment) {
     const std::optional<std::string> text = settings.SavedLanguageText();
@@ -113,30 +141,25 @@ TarvoWindows StartTarvo(Session& session, const StartupOptions& options) {
     {
         // Destroyed when the steps end, also when one of them fails.
         const auto splash = std::make_unique<SplashWindow>();
-        splash->show();
-        // One turn of the window system puts the splash window on the screen; from here on
-        // nothing but its own paints is handled until the event loop runs.
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        splash->repaint();
+        // From here until the event loop runs, the window system is heard (the splash window is
+        // painted whenever it asks) but nothing that the user types or clicks.
+        splash->ShowAndPaint();
+        SplashTimeline timeline(*splash);
+        const std::function<void(int)> pause =
+            options.pause ? options.pause : [&timeline](int ms) { timeline.Pause(ms); };
 
         // The one set of remembered choices, and the user's folders, from the environment given.
         const ProgramFolder folder = FindProgramFolder(options.appFolder);
         const std::string appFolder = PathBytes(folder.path);
         const UserFolders user = FindUserFolders(options.environment);
         const WindowContext context{folder, Settings(appFolder, folder.besideProgram, user.config), user.data};
-        const Creation creation{session, context, windows};
+        const Creation creation{session, context, options.environment, windows};
         for (const StartupStep& step : kStartupSteps) {
             if (step.status) splash->ShowStatus(WithVersion(step.status));
             splash->Advance(step.progress);
-            if (step.create) step.create(creation);
-            options.pause(step.pauseMs);
+            step.create(creation);
+            pause(step.pauseMs);
         }
-        MainWindow& main = *windows.main;
-        main.UseDialogs({windows.speed.get(), windows.condition.get(), windows.about.get(), windows.help.get()});
-        // The saved language is where a confirmed close writes it, whatever the working
-        // directory is.
-        session.CurrentLanguage = SavedLanguage(appFolder, context.settings, options.environment);
-        main.ApplyLanguage(session.CurrentLanguage);
     }
     windows.main->show();
     // Work lost by an unclean exit is offered first; a lesson given on the command line then

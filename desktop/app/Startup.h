@@ -22,12 +22,10 @@ constexpr int HintHidePause = 30000;
 // The fixed pauses of the splash window add up to this.
 constexpr int SplashPausesMs = 1450;
 
-// Blocks the thread for ms milliseconds: no window events are handled in the meantime.
-void SleepPause(int ms);
-
 struct StartupOptions {
-    // How the splash window's pauses are spent; tests make them instant.
-    std::function<void(int ms)> pause = SleepPause;
+    // How the splash window's pauses are spent; tests make them instant. Null: on the splash
+    // window's clock, the time spent making the windows taken out of the pauses.
+    std::function<void(int ms)> pause;
     // The program's folder, ending in "/", taken as a portable copy's; empty: found from the
     // executable's folder (beside it, or the installed data under its prefix).
     QString appFolder;

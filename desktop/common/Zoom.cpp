@@ -1,7 +1,12 @@
 #include "desktop/common/Zoom.h"
 
 #include <QAbstractScrollArea>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QIcon>
+#include <QLabel>
+#include <QLayout>
+#include <QMainWindow>
 #include <QPixmap>
 #include <QToolButton>
 #include <QWidget>
@@ -14,9 +19,25 @@ const char* const DesignGeometry = "tarvoDesignGeometry";
 const char* const DesignFont = "tarvoDesignFont";
 const char* const DesignIcon = "tarvoDesignIcon";
 const char* const DesignIconSize = "tarvoDesignIconSize";
+const char* const DesignPicture = "tarvoDesignPicture";
+const char* const DesignMargins = "tarvoDesignMargins";
+const char* const DesignSpacing = "tarvoDesignSpacing";
+const char* const DesignWindowSize = "tarvoDesignWindowSize";
 const char* const OwnZoom = "tarvoOwnZoom";
 
+bool ZoomedByOwner(const QWidget& control) { return control.property(OwnZoom).toBool() || control.isWindow(); }
+
+// The layout's margins and spacing grow with the controls it places.
+void RememberLayout(QWidget& control) {
+    QLayout* layout = control.layout();
+    if (!layout || layout->property(DesignMargins).isValid()) return;
+    const QMargins m = layout->contentsMargins();
+    layout->setProperty(DesignMargins, QRect(m.left(), m.top(), m.right(), m.bottom()));
+    layout->setProperty(DesignSpacing, layout->spacing());
+}
+
 void Remember(QWidget& control) {
+    RememberLayout(control);
     if (control.property(DesignGeometry).isValid()) return;
     control.setProperty(DesignGeometry, control.geometry());
     control.setProperty(DesignFont, control.font());
@@ -24,21 +45,43 @@ void Remember(QWidget& control) {
         button->setProperty(DesignIcon, button->icon());
         button->setProperty(DesignIconSize, button->iconSize());
     }
+    if (auto* label = qobject_cast<QLabel*>(&control); label && !label->pixmap().isNull())
+        label->setProperty(DesignPicture, label->pixmap());
+}
+
+// The design of every control is taken before any is changed: a control that has no font of
+// its own shows its parent's, and would otherwise take an already enlarged one for its design.
+void RememberAll(QWidget& root) {
+    for (QWidget* control : root.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (ZoomedByOwner(*control)) continue;
+        Remember(*control);
+        if (!qobject_cast<QAbstractScrollArea*>(control)) RememberAll(*control);
+    }
+}
+
+QPixmap Enlarged(const QPixmap& small, int k) {
+    return k == 1 ? small : small.scaled(small.size() * k, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
 // The picture of each state the buttons use, every pixel a k x k block.
 QIcon Enlarged(const QIcon& icon, const QSize& size, int k) {
     if (k == 1) return icon;
     QIcon large;
-    for (QIcon::Mode mode : {QIcon::Normal, QIcon::Active}) {
-        const QPixmap small = icon.pixmap(size, mode);
-        large.addPixmap(small.scaled(small.size() * k, Qt::IgnoreAspectRatio, Qt::FastTransformation), mode);
-    }
+    for (QIcon::Mode mode : {QIcon::Normal, QIcon::Active}) large.addPixmap(Enlarged(icon.pixmap(size, mode), k), mode);
     return large;
 }
 
+void ZoomLayout(QWidget& control, int k) {
+    QLayout* layout = control.layout();
+    if (!layout || !layout->property(DesignMargins).isValid()) return;
+    const QRect m = layout->property(DesignMargins).toRect();
+    layout->setContentsMargins(m.x() * k, m.y() * k, m.width() * k, m.height() * k);
+    const int spacing = layout->property(DesignSpacing).toInt();
+    if (spacing >= 0) layout->setSpacing(spacing * k);
+}
+
 void Zoom(QWidget& control, int k) {
-    Remember(control);
+    ZoomLayout(control, k);
     const QRect design = control.property(DesignGeometry).toRect();
     control.setGeometry(design.x() * k, design.y() * k, design.width() * k, design.height() * k);
     QFont font = control.property(DesignFont).value<QFont>();
@@ -50,17 +93,68 @@ void Zoom(QWidget& control, int k) {
         button->setIcon(Enlarged(button->property(DesignIcon).value<QIcon>(), size, k));
         button->setIconSize(size * k);
     }
+    if (auto* label = qobject_cast<QLabel*>(&control); label && label->property(DesignPicture).isValid())
+        label->setPixmap(Enlarged(label->property(DesignPicture).value<QPixmap>(), k));
+}
+
+void ZoomAll(QWidget& root, int k) {
+    for (QWidget* control : root.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (ZoomedByOwner(*control)) continue;
+        Zoom(*control, k);
+        if (!qobject_cast<QAbstractScrollArea*>(control)) ZoomAll(*control, k);
+    }
 }
 }  // namespace
 
 void KeepOwnZoom(QWidget& control) { control.setProperty(OwnZoom, true); }
 
 void ZoomControls(QWidget& root, int k) {
-    for (QWidget* control : root.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (control->property(OwnZoom).toBool() || control->isWindow()) continue;
-        Zoom(*control, k);
-        if (!qobject_cast<QAbstractScrollArea*>(control)) ZoomControls(*control, k);
+    RememberAll(root);
+    ZoomAll(root, k);
+}
+
+void ZoomWindow(QWidget& window, int k) {
+    if (window.property(DesignWindowSize).isNull()) {
+        if (k == MinZoom) return;  // never zoomed: the window stays exactly as it was made
+        window.setProperty(DesignWindowSize, window.size());
+        RememberLayout(window);
     }
+    ZoomLayout(window, k);
+    ZoomControls(window, k);
+    // A window of a fixed design grows by the same steps; one that a layout sizes follows its
+    // enlarged controls by itself.
+    if (window.layout()) return;
+    const QSize design = window.property(DesignWindowSize).toSize();
+    const QPoint centre = window.geometry().center();
+    window.setFixedSize(design * k);
+    // A window placed on purpose keeps its middle where it was.
+    if (window.testAttribute(Qt::WA_Moved)) window.move(centre - window.rect().center());
+}
+
+namespace {
+// Catches each window as it is about to show, before it sizes and places itself.
+class WindowZoom : public QObject {
+public:
+    WindowZoom(QWidget& mainWindow, std::function<int()> zoom) : QObject(&mainWindow), zoom_(std::move(zoom)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
+        auto* window = static_cast<QWidget*>(watched);
+        const Qt::WindowType type = window->windowType();
+        if (!window->isWindow() || (type != Qt::Dialog && type != Qt::Window) || qobject_cast<QMainWindow*>(window))
+            return false;
+        ZoomWindow(*window, zoom_());
+        return false;
+    }
+
+private:
+    std::function<int()> zoom_;
+};
+}  // namespace
+
+void ZoomWindowsWith(QWidget& mainWindow, std::function<int()> zoom) {
+    QCoreApplication::instance()->installEventFilter(new WindowZoom(mainWindow, std::move(zoom)));
 }
 
 }  // namespace tarvo

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "desktop/common/Option.h"
 
 class QWidget;
@@ -14,11 +16,21 @@ constexpr bool IsZoom(int k) { return k >= MinZoom && k <= MaxZoom; }
 inline constexpr Option<int> ZoomOption{"View", "Zoom", MinZoom, IsZoom};
 
 // Puts every control under root at k times its designed place and size, with its font k
-// times as high and its tool-button pictures k times as large (each picture pixel a k x k
-// block). The design is what the controls hold the first time this is called; k = 1 gives
-// it back exactly. Scroll areas (the editor) are taken as one control: what lies inside them
+// times as high, its tool-button and label pictures k times as large (each picture pixel a
+// k x k block) and its layout's margins and spacing k times as wide. The design is what the
+// controls hold the first time this is called; k = 1 gives it back exactly. Scroll areas (the editor) are taken as one control: what lies inside them
 // follows their size and font. A control marked with KeepOwnZoom is left to its owner.
 void ZoomControls(QWidget& root, int k);
+
+// The same for a whole window other than the main window: its controls, and its size when it
+// is of a fixed design (one that a layout sizes follows its controls). A window placed on
+// purpose keeps its middle. A window never zoomed is left untouched at k = 1.
+void ZoomWindow(QWidget& window, int k);
+
+// Shows every other window of the program (dialogs, message boxes, prompts, file dialogs) at
+// the zoom that zoom() gives when it is shown, for as long as mainWindow lives. Menus and
+// hints are not windows of their own in this sense: the main window sizes its menus itself.
+void ZoomWindowsWith(QWidget& mainWindow, std::function<int()> zoom);
 
 // Marks a control whose owner places and paints it for the zoom itself (the field, the sprite).
 void KeepOwnZoom(QWidget& control);

@@ -6,8 +6,15 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QProcess>
+#include <QScreen>
 #include <QToolButton>
+
+#include "desktop/app/AboutWindow.h"
+#include "desktop/app/HelpWindow.h"
+#include "desktop/language/SpeedDialog.h"
 
 #include "desktop/common/Zoom.h"
 #include "desktop/field/PictureFile.h"
@@ -221,6 +228,132 @@ TEST(ZoomOption, IsAWholeStepWithinTheWindowsRange) {
 
 // The later items have captions before any language is applied, and a language that lacks
 // their keys shows the built-in English ones.
+// A zoom kept from the last start shows the window exactly as the same zoom chosen during the
+// session: each control's font is its own design's at twice the size, never a font that its
+// panel had already enlarged.
+TEST_F(ClassroomViewTest, AKeptZoomShowsTheWindowAsAZoomChosenInTheSession) {
+    Trigger("Marire1");
+    MainWindow next(session, TestWindowContext(appFolder));
+    next.ApplyLanguage(0);
+    ASSERT_EQ(next.Zoom(), 2);
+    for (const char* name : {"Panel1", "Panel2", "SpeedButton1", "SpeedButton2", "SpeedButton3", "Memo1", "ToolButton1"}) {
+        EXPECT_EQ(Control(next, name)->font(), Control(*form, name)->font()) << name;
+        EXPECT_EQ(Control(next, name)->geometry(), Control(*form, name)->geometry()) << name;
+    }
+    EXPECT_EQ(Control(next, "SpeedButton1")->font().pixelSize(), 11 * 2);
+    EXPECT_EQ(Shown(Control(next, "Panel2")), Shown(Control(*form, "Panel2")));
+    // Back at the designed size, and at 2x again, the window is as the session's.
+    MenuItem(next, "MarimeReala1")->trigger();
+    EXPECT_EQ(Control(next, "SpeedButton1")->font().pixelSize(), 11);
+    MenuItem(next, "Marire1")->trigger();
+    EXPECT_EQ(Shown(Control(next, "Panel2")), Shown(Control(*form, "Panel2")));
+}
+
+QScreen* ScreenNamed(const char* name) {
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen->name() == QLatin1String(name)) return screen;
+    return nullptr;
+}
+
+// The test's screens: a laptop's 1366 x 768 holds only the designed size, a projector's
+// 1920 x 1080 holds 2x, a large one every step. A kept 4x starts at the largest that fits and
+// stays the choice kept.
+TEST_F(ClassroomViewTest, OnlyTheZoomStepsWhoseWindowFitsTheScreenAreOffered) {
+    for (int k = 2; k <= MaxZoom; ++k) Trigger("Marire1");
+    const struct {
+        const char* screen;
+        int largest;
+    } cases[] = {{"Laptop", 1}, {"Projector", 2}, {"Large", 4}};
+    for (const auto& c : cases) {
+        QScreen* screen = ScreenNamed(c.screen);
+        ASSERT_NE(screen, nullptr) << c.screen;
+        MainWindow window(session, TestWindowContext(appFolder));
+        window.setScreen(screen);
+        window.move(screen->availableGeometry().topLeft());
+        window.show();
+        EXPECT_EQ(window.Zoom(), c.largest) << c.screen;
+        EXPECT_FALSE(MenuItem(window, "Marire1")->isEnabled()) << c.screen;
+        EXPECT_EQ(MenuItem(window, "Micsorare1")->isEnabled(), c.largest > 1) << c.screen;
+        EXPECT_TRUE(screen->availableGeometry().contains(window.frameGeometry()))
+            << c.screen << " " << window.frameGeometry().x() << "," << window.frameGeometry().y() << " "
+            << window.frameGeometry().width() << "x" << window.frameGeometry().height();
+        if (c.largest > 1) {
+            MenuItem(window, "Micsorare1")->trigger();
+            EXPECT_TRUE(MenuItem(window, "Marire1")->isEnabled()) << c.screen << ": a step below the largest";
+            MenuItem(window, "Marire1")->trigger();
+        }
+        // Kept as chosen: a window that could not grow changed nothing.
+        EXPECT_EQ(ReadOption(TestWindowContext(appFolder).settings, ZoomOption), c.largest == 1 ? MaxZoom : c.largest)
+            << c.screen;
+        // The next screen starts from the choice 4x again.
+        RememberOption(TestWindowContext(appFolder).settings, ZoomOption, MaxZoom, window);
+    }
+}
+
+// Records the size and the text's font of each window as it shows, after the zoom has been
+// put on it.
+class ShownWindows : public QObject {
+public:
+    ShownWindows() { qApp->installEventFilter(this); }
+    struct Shown {
+        QString name;
+        QSize size;
+        int textPixels;  // the first label's font, in pixels high
+    };
+    std::vector<Shown> shown;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ShowToParent || !watched->isWidgetType()) return false;
+        auto* window = static_cast<QWidget*>(watched);
+        if (!window->isWindow() || qobject_cast<QMainWindow*>(window)) return false;
+        const QLabel* label = window->findChild<QLabel*>();
+        shown.push_back({window->metaObject()->className(), window->size(), label ? QFontInfo(label->font()).pixelSize() : 0});
+        return false;
+    }
+};
+
+// At 2x every other window of the program shows at 2x as well: the designed dialogs at twice
+// their size, a message box with its text twice as high; back at 1x they are as designed.
+TEST_F(ClassroomViewTest, EveryOtherWindowShowsAtTheMainWindowsZoom) {
+    SpeedDialog speed(session.run);
+    AboutWindow about;
+    HelpWindow help;
+    form->UseDialogs({&speed, condition.get(), &about, &help});
+    form->ApplyLanguage(0);
+    const auto openAll = [this] {
+        for (const char* item : {"ConfigurareaVitezei1", "Despre1", "Ajutor2"}) {
+            pupil.Then([](QWidget* window) { static_cast<QDialog*>(window)->reject(); });
+            Trigger(item);
+        }
+        pupil.PicksCondition(0);
+        Trigger("CitConditie1");
+        Click("ToolButton2");  // Check, answered by a message box
+        EXPECT_TRUE(pupil.Done());
+    };
+    ShownWindows windows;
+    openAll();
+    Trigger("Marire1");
+    openAll();
+    Trigger("MarimeReala1");
+    openAll();
+
+    ASSERT_EQ(windows.shown.size(), 15u);
+    const auto at1 = windows.shown.begin(), at2 = at1 + 5, again = at1 + 10;
+    const QSize designed[] = {{242, 97}, {450, 380}, {458, 428}, {222, 73}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(at1[i].size, designed[i]) << at1[i].name.toStdString();
+        EXPECT_EQ(at2[i].size, designed[i] * 2) << at2[i].name.toStdString();
+    }
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(at2[i].textPixels, at1[i].textPixels * 2) << at2[i].name.toStdString();
+        EXPECT_EQ(again[i].size, at1[i].size) << again[i].name.toStdString();
+        EXPECT_EQ(again[i].textPixels, at1[i].textPixels) << again[i].name.toStdString();
+    }
+    EXPECT_EQ(at2[4].name, QStringLiteral("QMessageBox"));
+    EXPECT_GE(at2[4].size.height(), at1[4].size.height() * 3 / 2);
+}
+
 TEST_F(ClassroomViewTest, TheNewItemsAreCaptionedFromTheirOptionalKeys) {
     form->ApplyLanguage(1);  // the test's Romanian has none of them
     EXPECT_EQ(MenuItem(*form, "Vedere1")->text(), QStringLiteral("&View"));

@@ -4,9 +4,12 @@
 #include <QTemporaryDir>
 
 // Windows are tested on the offscreen platform unless a display is chosen on purpose; test
-// discovery runs this program at build time, without the test's environment.
+// discovery runs this program at build time, without the test's environment. Its screens are
+// a large one, where the window grows to every zoom, and a projector's and a laptop's beside it.
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen")
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TARVO_OFFSCREEN_SCREENS);
     // The windows keep the user's settings and recovery copies in the user's folders: here
     // folders of the test's own, never the real home.
     const QTemporaryDir userFolders;

@@ -223,7 +223,10 @@ TEST_F(HelpAboutTest, EveryShippedLanguageFillsTheHelpWindowInItsOwnWords) {
         EXPECT_TRUE(Control<QLabel>(*help, "VerLabel")->text().endsWith(QStringLiteral(": 2.20.00"))) << name;
         EXPECT_GT(Control<QLabel>(*help, "VerLabel")->text().size(), 9) << name;
 
+        // The page is written when it comes into view.
         auto* page = Control<QTextBrowser>(*help, "HelpMemo");
+        help->show();
+        Control<QTabWidget>(*help, "PageControl1")->setCurrentIndex(2);
         const QString shown = page->toPlainText();
         const auto word = [&texts](DataKey key) { return FromBytes(texts[key], *texts.codePage); };
         for (const QString& expected :
@@ -239,7 +242,9 @@ TEST_F(HelpAboutTest, EveryShippedLanguageFillsTheHelpWindowInItsOwnWords) {
             const QVariant picture =
                 page->document()->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("example:%1").arg(n)));
             EXPECT_FALSE(picture.value<QImage>().isNull()) << name << ": picture " << n;
+            EXPECT_LE(picture.value<QImage>().width(), 400) << name << ": picture " << n;
         }
+        help->hide();
     }
 }
 
@@ -248,14 +253,28 @@ TEST_F(HelpAboutTest, TheExamplesPictureShowsWhatItDraws) {
     const HelpExample square = HelpExamples(session.vocabulary, {"DASH", "note"}).front();
     ASSERT_EQ(square.topic, HelpTopic::Repeat);
     const QImage picture = ExamplePicture(square.lines, session.vocabulary);
-    // The square from (0, 0) to (1, 1) and the actor back on (0, 0) facing East, its 40 x 40
-    // picture reaching up to the top of the window's picture: all of it with half a grid step
-    // of margin, cut off at that top.
-    ASSERT_EQ(picture.size(), QSize(9 + 40 + 9, 38 + 19 + 9));
-    const QPoint field(9, 38);
-    for (const QPoint& trail : {QPoint(9, 0), QPoint(18, 9), QPoint(9, 18), QPoint(0, 9)})
-        EXPECT_EQ(picture.pixel(field + trail), qRgb(0, 0, 0)) << trail.x() << "," << trail.y();
-    EXPECT_EQ(picture.pixel(field + QPoint(27, 27)), qRgb(192, 192, 192));
+    // The square from (0, 0) to (1, 1) lies in the whole cells (0, 0) to (2, 2) of the field
+    // (37 x 37 pixels from grid line to grid line), shown three times as large; the actor,
+    // at its own size, stands back on (0, 0) facing East, its 40 x 40 picture above the square.
+    ASSERT_EQ(picture.size(), QSize(3 * 37, 38 + 3 * 37));
+    const QPoint field(0, 38);
+    const struct {
+        const char* what;
+        QPoint at;  // in the enlarged drawing
+        QRgb colour;
+    } rules[] = {
+        {"the top side, right of the actor", {50, 2}, qRgb(0, 0, 0)},
+        {"the right side", {55, 27}, qRgb(0, 0, 0)},
+        {"the bottom side", {27, 55}, qRgb(0, 0, 0)},
+        {"the left side", {1, 27}, qRgb(0, 0, 0)},
+        {"inside the square", {27, 27}, qRgb(192, 192, 192)},
+        {"a grid point beyond the square", {72, 108}, qRgb(255, 255, 0)},
+    };
+    for (const auto& r : rules) EXPECT_EQ(picture.pixel(field + r.at), r.colour) << r.what;
+    int actor = 0;
+    for (int y = 0; y < 38; ++y)
+        for (int x = 0; x < 40; ++x) actor += picture.pixel(x, y) != qRgb(240, 240, 240);
+    EXPECT_GT(actor, 300) << "the actor above the square";
     EXPECT_TRUE(ExamplePicture({"[", "NO SUCH COMMAND", "]"}, session.vocabulary).isNull()) << "rejected";
 }
 

@@ -147,7 +147,10 @@ TEST_F(StartupTest, TheSplashCountsUpWhileTheWindowsAreMadeInOrder) {
 TEST_F(StartupTest, TheSplashShowsItsDesignBeforeTheFirstStep) {
     SplashWindow splash;
     EXPECT_EQ(splash.windowTitle(), QStringLiteral("Tarvo 2.20.00 Loading..."));
-    EXPECT_EQ(splash.size(), QSize(376, 161));
+    EXPECT_EQ(Control(splash, "ClientArea")->size(), QSize(376, 161));
+    // Its own title bar, over the client area, starts in teal.
+    EXPECT_EQ(splash.grab().toImage().pixel(3, 10), qRgb(0, 128, 128));
+    EXPECT_EQ(Control(splash, "ClientArea")->y(), 21);
     EXPECT_EQ(Control<QLineEdit>(splash, "Edit1")->text(), QStringLiteral("Starting Tarvo 2.20.00             Please Wait..."));
     EXPECT_EQ(Control<QProgressBar>(splash, "ProgressBar1")->value(), 0);
     EXPECT_EQ(Control<QLabel>(splash, "Image1")->pixmap().size(), QSize(375, 105));

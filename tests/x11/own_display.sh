@@ -4,9 +4,11 @@
 # the caller's clean-up, and makes Qt use the screen even when the other tests run offscreen.
 # The user's folders (settings, recovery copies) are pointed into FOLDER, away from the real
 # home, and the locale names no language, so a first start is in language 0 whoever runs it.
+# The screen is 1024 x 768 unless a second argument gives its size ("1920x1080").
 # Returns 1 when the server does not come up within ten seconds.
 start_own_display() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$1/display" 2>"$1/xvfb.log" &
+    rm -f "$1/display"
+    Xvfb -displayfd 3 -screen 0 "${2:-1024x768}x24" -nolisten tcp 3>"$1/display" 2>"$1/xvfb.log" &
     xvfb=$!
     tries=0
     until [ -s "$1/display" ]; do
@@ -23,4 +25,19 @@ start_own_display() {
     export XDG_CONFIG_HOME XDG_DATA_HOME
     LC_ALL=C.UTF-8
     export LC_ALL
+}
+
+# start_window_manager FOLDER puts a window manager (openbox) on the display, as on a pupil's
+# desktop: frames with title bars, and windows placed by it. Sets wm to its process id for the
+# caller's clean-up. Returns 1 when there is no openbox.
+start_window_manager() {
+    command -v openbox >/dev/null 2>&1 || return 1
+    openbox >"$1/openbox.log" 2>&1 &
+    wm=$!
+    tries=0
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+        tries=$((tries + 1))
+        [ "$tries" -lt 100 ] || return 1
+        sleep 0.05
+    done
 }
