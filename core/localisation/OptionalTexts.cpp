@@ -52,6 +52,14 @@ const std::vector<OptionalText> kOptionalTexts = {
 
     // The program follows the language.
     {"NameIsKeyword", "The procedure name %s is a command word of this language, so the program keeps its old words."},
+
+    // A check that says why, and a program written in another language's words.
+    {"WordNotUnderstood", "Tarvo does not understand the word %s on line %s."},
+    {"BlockNotClosed", "The block that starts on line %s has no closing line: end it with the line %s."},
+    {"OtherLanguageProgram", "This program is written in the words of %s. Rewrite it in the words of this language, or switch Tarvo to %s?"},
+    {"RewriteButton", "Rewrite"},
+    {"SwitchButton", "Switch"},
+    {"LeaveButton", "Leave it"},
 };
 }  // namespace
 

@@ -279,7 +279,16 @@ void MainWindow::CheckProgramText() {
     CheckReport report;
     const bool accepted = Check(session_, editor_->Lines(), &report);
     editor_->ShowWhereCheckStopped(report);
-    ShowMessage(this, FromBytes(session_.messages.Msg(accepted ? 5 : 3), *texts_.codePage));
+    if (!accepted) return ShowRejection(report);
+    ShowMessage(this, FromBytes(session_.messages.Msg(5), *texts_.codePage));
+}
+
+// The language's own message, and below it why, where the check can say.
+void MainWindow::ShowRejection(const CheckReport& report) {
+    std::string text = session_.messages.Msg(3);
+    const std::string reason = RejectionReason(report, session_.messages);
+    if (!reason.empty()) text += (text.empty() ? "" : "\n\n") + reason;
+    ShowMessage(this, FromBytes(text, *texts_.codePage));
 }
 
 void MainWindow::PauseOrContinue() {
@@ -298,7 +307,7 @@ void MainWindow::ShowPaused() { pauseButton_->setChecked(runsGoing_ > 0 && sessi
 // The end message follows the flags as the run left them: after a stop or a crash (the crash
 // showed its own message) nothing more is said.
 void MainWindow::ReportRun(const RunResult& result) {
-    if (result.outcome == Outcome::Rejected) return ShowMessage(this, FromBytes(session_.messages.Msg(3), *texts_.codePage));
+    if (result.outcome == Outcome::Rejected) return ShowRejection(result.check);
     if (result.outcome == Outcome::Error) return ShowError(this, FromBytes(result.errorText, *texts_.codePage));
     if (!result.stopRequested && !result.aborted) return ShowMessage(this, FromBytes(session_.messages.Msg(1), *texts_.codePage));
     if (result.aborted && !result.stopRequested) ShowMessage(this, FromBytes(session_.messages.Msg(2), *texts_.codePage));

@@ -105,6 +105,7 @@ private:
     // Execute, and a run that halts before its first command.
     void RunFrom(RunStart start);
     void CheckProgramText();
+    void ShowRejection(const CheckReport& report);
     // Halts the run before its next command, or lets a halted run go on.
     void PauseOrContinue();
     // Lets a halted run carry out one command; halts a running one; starts a run that halts
