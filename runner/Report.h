@@ -47,6 +47,8 @@ struct RunReport {
     const std::vector<std::string>* lines = nullptr;
     const CodePage* codePage = &Latin1();  // the code page of the lines
     std::optional<PictureRecord> picture;  // when the run is drawn
+    // With --language auto: the name of the language the program was run in (UTF-8).
+    std::optional<std::string> language;
 
     bool Marked(int x, int y) const { return trail[x][y] != 0; }
     // The same end as the reference's: the same trail, place and heading.
