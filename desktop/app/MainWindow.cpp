@@ -20,6 +20,7 @@
 
 #include "core/localisation/CodePage.h"
 #include "core/localisation/IniFile.h"
+#include "core/localisation/Recognition.h"
 #include "desktop/app/HelpWindow.h"
 #include "desktop/common/MessageBoxes.h"
 #include "desktop/common/Text.h"
@@ -33,6 +34,7 @@
 #include "desktop/field/DesktopCrashScene.h"
 #include "desktop/field/PictureFile.h"
 #include "desktop/language/DesktopHost.h"
+#include "desktop/localisation/ProgramLanguageQuestion.h"
 
 namespace tarvo {
 
@@ -330,7 +332,30 @@ void MainWindow::ShowMode() {
 }
 
 void MainWindow::OpenProgramFile(const QString& name) {
-    if (document_->OpenFile(name)) StartAfresh();
+    if (document_->OpenFile(name)) StartOpenedProgram();
+}
+
+void MainWindow::StartOpenedProgram() {
+    StartAfresh();
+    OfferProgramsLanguage();
+}
+
+// A lesson written in another shipped language's words would be rejected here. The pupil may
+// have it rewritten in the applied language's words (one undo step, as a change of language
+// rewrites it) or switch to its language, where it stays as it is written.
+void MainWindow::OfferProgramsLanguage() {
+    const std::vector<std::string> lines = editor_->Lines();
+    if (WrittenIn(lines, session_.vocabulary)) return;
+    const std::vector<KnownLanguage> languages = ReadKnownLanguages(PathBytes(appFolder_));
+    const KnownLanguage* own = OtherLanguageOf(lines, session_.vocabulary, languages);
+    if (!own || own->number == session_.CurrentLanguage) return;
+    switch (AskAboutProgramLanguage(this, texts_, own->texts)) {
+        case ProgramLanguageAnswer::Rewrite:
+            editor_->RewriteInLanguage(lines, own->vocabulary, session_.vocabulary);
+            return;
+        case ProgramLanguageAnswer::Switch: return ChooseLanguage(own->number);
+        case ProgramLanguageAnswer::Leave: return;
+    }
 }
 
 // Another program starts in automatic mode, with the keyboard in the editor, on a new field.

@@ -118,6 +118,10 @@ private:
 
     // After another program came in (New, Open, the command line).
     void StartAfresh();
+    // After a program file was opened (Open, the command line): StartAfresh, then the offer
+    // for a program written in another language's words.
+    void StartOpenedProgram();
+    void OfferProgramsLanguage();
     void ChooseLanguage(int n);
     void UseLanguageTexts(int n, const LanguageTexts& texts);
     // Shows the window at k times its designed size; the choice is kept for the next start.
