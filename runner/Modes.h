@@ -1,6 +1,7 @@
 #pragma once
 #include <deque>
 
+#include "core/localisation/Recognition.h"
 #include "runner/FileWriters.h"
 #include "runner/Phases.h"
 
@@ -41,7 +42,8 @@ public:
     // Refuses pictures in a build without drawing; else starts the drawing at once, so that it
     // gets ready while the first program runs.
     Refusal CheckDrawing();
-    Refusal LoadLanguage() { return tarvo::LoadLanguage(o_, context_.appFolder, texts_); }
+    // The --language file; with --language auto, every language of the catalogue.
+    Refusal LoadLanguage();
     const LanguageTexts& Texts() const { return texts_; }
     Refusal LoadPrograms();
     // Refuses a picture or report file that would land on a program given to run.
@@ -59,6 +61,9 @@ private:
     bool Drawn() const { return !o_.png.empty() || !o_.svg.empty() || collector_; }
     Refusal RunReference();
     Refusal RunOne(const Program& program);
+    // The program's own language with --language auto, else the one language of the batch.
+    const LanguageTexts& LanguageFor(const Program& program) const;
+    RunReport Run(const Program& program, const RunSettings& settings) const;
     // Asks for the run's picture; takes the oldest when enough are being drawn.
     Refusal Draw(RunReport run, bool reference);
     // Writes the oldest picture asked for, and gives it to the collector.
@@ -79,6 +84,7 @@ private:
     };
     std::deque<Asked> asked_;  // asked for, not yet taken
     LanguageTexts texts_;
+    std::vector<KnownLanguage> languages_;  // with --language auto
     std::vector<Program> programs_;
     std::optional<Program> reference_;
     std::optional<RunReport> referenceRun_;

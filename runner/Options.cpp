@@ -7,11 +7,11 @@
 namespace tarvo {
 
 const char* const RunnerUsage =
-    "usage: tarvo-run [--language FILE] [--start X,Y,H] [--max-pauses N] [--timeout SECONDS]\n"
+    "usage: tarvo-run [--language FILE|auto] [--start X,Y,H] [--max-pauses N] [--timeout SECONDS]\n"
     "                 [--json] [--png FILE|FOLDER] [--svg FILE|FOLDER] [--compare-to REFERENCE]\n"
     "                 [--line-counts] [--trace] [--at K]\n"
     "                 [--] PROGRAM...\n"
-    "       tarvo-run --report FOLDER [--language FILE] [--start X,Y,H] [--compare-to REFERENCE]\n"
+    "       tarvo-run --report FOLDER [--language FILE|auto] [--start X,Y,H] [--compare-to REFERENCE]\n"
     "                 [--max-pauses N] [--timeout SECONDS] [--] PROGRAM...\n"
     "       tarvo-run --translate-to FILE [--language FILE] [--] PROGRAM\n"
     "       tarvo-run --check-language FILE";
@@ -110,6 +110,8 @@ void CheckModes(const RunnerOptions& o) {
         throw UsageError("give at least one PROGRAM file");
     } else if (o.translateTo && o.programs.size() > 1) {
         throw UsageError("--translate-to takes one PROGRAM");
+    } else if (o.translateTo && o.LanguageByProgram()) {
+        throw UsageError("--translate-to needs the program's language file, not --language auto");
     }
     if (o.at && (o.checkLanguage || o.translateTo || !o.report.empty() || o.compareTo))
         throw UsageError("--at shows a moment of each run, and goes with neither --report, --compare-to, --translate-to nor --check-language");

@@ -9,8 +9,11 @@ namespace tarvo {
 
 extern const char* const RunnerUsage;
 
+// The value of --language that runs each program in the language whose words it is written in.
+inline const char* const AutoLanguage = "auto";
+
 struct RunnerOptions {
-    std::optional<std::string> language;
+    std::optional<std::string> language;  // a language file, or AutoLanguage
     int startX = 0, startY = 0, startHeading = 0;
     unsigned long maxPauses = 0;  // 0: no limit
     double timeoutSeconds = 0;    // 0: no limit
@@ -24,6 +27,8 @@ struct RunnerOptions {
     std::optional<std::string> translateTo;  // print the PROGRAM in this language's words
     std::string report;                      // a folder for the class's page and table
     std::vector<std::string> programs;
+
+    bool LanguageByProgram() const { return language && *language == AutoLanguage; }
 };
 
 // The limits every program of a class report, or of any call with several programs, gets

@@ -27,6 +27,29 @@ bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b
 
 }  // namespace
 
+Refusal Batch::LoadLanguage() {
+    if (!o_.LanguageByProgram()) return tarvo::LoadLanguage(o_, context_.appFolder, texts_);
+    languages_ = ReadKnownLanguages(context_.appFolder);
+    if (languages_.empty()) return std::string("--language auto: no language of the catalogue can be read");
+    texts_ = languages_.front().texts;
+    return std::nullopt;
+}
+
+// A program no language's words fit is run (and rejected) in the first language of the
+// catalogue; one that several fit, in the first of those.
+const LanguageTexts& Batch::LanguageFor(const Program& program) const {
+    if (languages_.empty()) return texts_;
+    const KnownLanguage* own = LanguageOfProgram(program.lines, languages_);
+    return own ? own->texts : languages_.front().texts;
+}
+
+RunReport Batch::Run(const Program& program, const RunSettings& settings) const {
+    const LanguageTexts& texts = LanguageFor(program);
+    RunReport run = RunProgram(program, o_, texts, settings, context_.out);
+    if (!languages_.empty()) run.language = texts.codePage->ToUtf8(texts.Name);
+    return run;
+}
+
 Refusal Batch::CheckDrawing() {
     if (!Drawn()) return std::nullopt;
     if (!drawing_.Exists()) return std::string("this build draws no pictures");
@@ -93,7 +116,7 @@ Refusal Batch::RunAll() {
 // The reference is neither printed nor traced; the class report shows its drawing.
 Refusal Batch::RunReference() {
     if (!reference_) return std::nullopt;
-    referenceRun_ = RunProgram(*reference_, o_, texts_, {false, false, collector_ != nullptr}, context_.out);
+    referenceRun_ = Run(*reference_, {false, false, collector_ != nullptr});
     return collector_ ? Draw(*referenceRun_, true) : std::nullopt;
 }
 
@@ -110,8 +133,8 @@ Refusal Batch::RunOne(const Program& program) {
         return asked_.size() < kInFlight ? std::nullopt : TakePicture();
     }
     const bool labelled = programs_.size() > 1 || reference_;
-    RunReport run = RunProgram(program, o_, texts_, {o_.trace, labelled, Drawn()}, context_.out);
-    if (o_.at) TakeMoment(program, o_, texts_, run);
+    RunReport run = Run(program, {o_.trace, labelled, Drawn()});
+    if (o_.at) TakeMoment(program, o_, LanguageFor(program), run);
     if (referenceRun_) run.comparison = run.Against(*referenceRun_);
     allGood_ = allGood_ && run.finished && (!run.comparison || run.comparison->All());
     if (o_.json) WriteJson(context_.out, run, labelled);

@@ -80,6 +80,7 @@ void WriteJsonTrail(std::ostream& out, const RunReport& r) {
 
 void WriteJsonExtras(std::ostream& out, const RunReport& r) {
     if (r.at) out << ", \"at\": " << *r.at << ", \"commands\": " << r.commands;
+    if (r.language) out << ", \"language\": " << JsonString(*r.language);
     if (r.lineCounts) {
         out << ", \"line_counts\": [";
         for (std::size_t i = 0; i < r.lineCounts->size(); ++i) out << (i ? ", " : "") << (*r.lineCounts)[i];

@@ -59,6 +59,8 @@ struct RunReport {
     // the walker, the trail, the line counts and the picture are then those of that moment.
     std::optional<std::uint64_t> at;
     std::uint64_t commands = 0;
+    // With --language auto: the name of the language the program was run in (UTF-8).
+    std::optional<std::string> language;
 
     bool Marked(int x, int y) const { return trail[x][y] != 0; }
     // The same end as the reference's: the same trail, place and heading.

@@ -189,16 +189,13 @@ struct Interpreter::Impl {
             f.after = header.closing;
             return;
         }
-        const std::string& opening = vocabulary.Keyword(openingSlot);
-        const std::string& end = vocabulary.Keyword(SlotEnd);
-        const std::string& endWordText = vocabulary.EndWord(FactsOf(openingSlot).endWord);
         std::vector<Line> body;
         std::size_t p = f.p;
         for (int depth = 1;;) {
             const Line& line = At(*f.list, ++p);
             const LineWords& words = line.cache.words;
-            if (words[0] == opening) ++depth;
-            if (words[0] == end && words[1] == endWordText) --depth;
+            if (OpensBlock(words, vocabulary, openingSlot)) ++depth;
+            if (ClosesBlock(words, vocabulary, openingSlot)) --depth;
             if (depth == 0) break;
             body.emplace_back(line.text, line.editorLine);
         }
@@ -218,8 +215,6 @@ struct Interpreter::Impl {
             return found->second.body;
 
         const std::string& definition = vocabulary.Keyword(SlotProcedure);
-        const std::string& end = vocabulary.Keyword(SlotEnd);
-        const std::string& endWordText = vocabulary.EndWord(FactsOf(SlotProcedure).endWord);
         const int count = host.EditorLineCount();
         LineWords words;
         int i = 0;
@@ -233,7 +228,7 @@ struct Interpreter::Impl {
             if (i >= count) Fail("Procedure '" + name + "' has no closing line");
             std::string text = host.EditorLine(i);
             SplitWords(NormaliseLine(text), words);
-            if (words[0] == end && words[1] == endWordText) break;
+            if (ClosesBlock(words, vocabulary, SlotProcedure)) break;
             body.emplace_back(std::move(text), i);
         }
         ListPtr list = MakeList(std::move(body));

@@ -1,6 +1,7 @@
 #include "core/language/RunControl.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace tarvo {
 
@@ -12,6 +13,31 @@ const char* OutcomeName(Outcome outcome) {
         case Outcome::Crashed: return "crashed";
         case Outcome::Error: return "error";
         case Outcome::Rejected: return "rejected";
+    }
+    return "";
+}
+
+namespace {
+// The format with each "%s" in turn replaced by the next value; a value's own "%s" stays.
+std::string FillIn(const std::string& format, std::initializer_list<std::string> values) {
+    std::string text;
+    std::size_t from = 0;
+    for (const std::string& value : values) {
+        const std::size_t at = format.find("%s", from);
+        if (at == std::string::npos) break;
+        text.append(format, from, at - from).append(value);
+        from = at + 2;
+    }
+    return text.append(format, from, std::string::npos);
+}
+}  // namespace
+
+std::string RejectionReason(const CheckReport& report, const MessageTexts& messages) {
+    if (!report.unknownWord.empty())
+        return FillIn(messages.wordNotUnderstood, {report.unknownWord, std::to_string(report.stopLine + 1)});
+    if (!report.unclosed.empty()) {
+        const UnclosedBlock& first = report.unclosed.front();
+        return FillIn(messages.blockNotClosed, {std::to_string(first.line + 1), first.closingLine});
     }
     return "";
 }

@@ -32,6 +32,11 @@ struct RunResult {
 // the error text, or nothing after a stop.
 std::string OutcomeMessage(const RunResult& result, const MessageTexts& messages);
 
+// Why the check rejected the program, in a pupil's words, naming lines from 1: the word it
+// did not understand, or the first block without its closing line. Empty when the check
+// gives no such reason (the words after a keyword, the count of "[" and "]" lines).
+std::string RejectionReason(const CheckReport& report, const MessageTexts& messages);
+
 enum class RunStart { Running, Paused };
 
 // Execute: copy the lines, check them, clear the flags, run, and say how it ended. Shows

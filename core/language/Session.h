@@ -18,6 +18,12 @@ struct MessageTexts {
     std::array<std::string, 5> text;
     const std::string& Msg(int n) const { return text[static_cast<std::size_t>(n - 1)]; }
     void SetMsg(int n, const std::string& value) { text[static_cast<std::size_t>(n - 1)] = value.substr(0, MaxMessageLength); }
+
+    // Why a check rejected a program, each with a "%s" for each thing it names: the word that
+    // is not understood, then its line; the line that opens a block without its closing line,
+    // then the closing line it needs. Empty: the rejection is not explained.
+    std::string wordNotUnderstood;
+    std::string blockNotClosed;
 };
 
 // Everything a running program shares: one per application, a fresh one per test.

@@ -64,4 +64,14 @@ inline const SlotFacts& FactsOf(int slot) {
                                          : slot_table::kNoKeyword;
 }
 
+// The two tests by which a run collects a body and the checker reads blocks, on a line's raw
+// words (whatever the comment state): the line opens a block of the slot's kind, or closes
+// one (the end keyword, then that kind's end word).
+inline bool OpensBlock(const LineWords& words, const Vocabulary& vocabulary, int slot) {
+    return words[0] == vocabulary.Keyword(slot);
+}
+inline bool ClosesBlock(const LineWords& words, const Vocabulary& vocabulary, int slot) {
+    return words[0] == vocabulary.Keyword(SlotEnd) && words[1] == vocabulary.EndWord(FactsOf(slot).endWord);
+}
+
 }  // namespace tarvo

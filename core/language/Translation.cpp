@@ -67,7 +67,8 @@ Translation TranslateProgram(const std::vector<std::string>& lines, const Vocabu
     Translation t;
     t.lines = lines;
     Vocabulary checking = from;
-    if (!CheckProgram(lines, checking)) {
+    // A program whose blocks are not closed yet is still written in these words.
+    if (!CheckWords(lines, checking)) {
         t.result = Translation::Result::Rejected;
         return t;
     }

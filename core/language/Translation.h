@@ -19,7 +19,7 @@ struct WordEdit {
 struct Translation {
     enum class Result {
         Rewritten,  // lines hold the program in the new words (maybe unchanged: it had none)
-        Rejected,   // the old language's checker rejects the program: left as it is
+        Rejected,   // the old language's checker rejects the program's words: left as it is
         NameClash,  // a procedure name is a keyword of the new language: left as it is
     };
     Result result = Result::Rewritten;

@@ -174,6 +174,8 @@ KeywordValues ToKeywordValues(const LanguageTexts& texts) {
 void ApplyToSession(Session& session, const LanguageTexts& texts) {
     session.vocabulary.SetKeywordTexts(ToKeywordValues(texts));
     for (int n = 1; n <= 5; ++n) session.messages.SetMsg(n, texts[kMessageKeys[n - 1]]);
+    session.messages.wordNotUnderstood = texts.Text("WordNotUnderstood");
+    session.messages.blockNotClosed = texts.Text("BlockNotClosed");
 }
 
 }  // namespace tarvo

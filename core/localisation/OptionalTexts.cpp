@@ -111,6 +111,14 @@ const std::vector<OptionalText> kOptionalTexts = {
     // Stepping back through a run: the timeline under the field.
     {"StepBack", "Step back"},
     {"TimelineCommand", "Command %s of %s"},
+
+    // A check that says why, and a program written in another language's words.
+    {"WordNotUnderstood", "Tarvo does not understand the word %s on line %s."},
+    {"BlockNotClosed", "The block that starts on line %s has no closing line: end it with the line %s."},
+    {"OtherLanguageProgram", "This program is written in the words of %s. Rewrite it in the words of this language, or switch Tarvo to %s?"},
+    {"RewriteButton", "Rewrite"},
+    {"SwitchButton", "Switch"},
+    {"LeaveButton", "Leave it"},
 };
 }  // namespace
 

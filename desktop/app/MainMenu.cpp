@@ -48,7 +48,7 @@ std::vector<MenuCommand> MainWindow::MenuCommands() {
         {Kind::Item, "ProgramNou1", "FisierNou1", "Program Nou", Caption(K::New1), "Ctrl+P", -1,
          [this](QAction&) { if (document_->New()) StartAfresh(); }},
         {Kind::Item, "CitireFisier1", "File1", "Citire Fisier", Caption(K::Open), "Ctrl+O", 1,
-         [this](QAction&) { if (document_->Open()) StartAfresh(); }},
+         [this](QAction&) { if (document_->Open()) StartOpenedProgram(); }},
         {Kind::Item, "SalvareFisier1", "File1", "Salvare Fisier", Caption(K::Save), "Ctrl+S", 2,
          [this](QAction&) { document_->Save(); }},
         // Captions of the later items come from their optional language keys (English built in).

@@ -23,6 +23,7 @@
 
 #include "core/localisation/CodePage.h"
 #include "core/localisation/IniFile.h"
+#include "core/localisation/Recognition.h"
 #include "desktop/app/HelpWindow.h"
 #include "desktop/app/RunTimeline.h"
 #include "desktop/common/MessageBoxes.h"
@@ -37,6 +38,7 @@
 #include "desktop/field/DesktopCrashScene.h"
 #include "desktop/field/PictureFile.h"
 #include "desktop/language/DesktopHost.h"
+#include "desktop/localisation/ProgramLanguageQuestion.h"
 
 namespace tarvo {
 
@@ -322,7 +324,16 @@ void MainWindow::CheckProgramText() {
     CheckReport report;
     const bool accepted = Check(session_, editor_->Lines(), &report);
     editor_->ShowWhereCheckStopped(report);
-    ShowMessage(this, FromBytes(session_.messages.Msg(accepted ? 5 : 3), *texts_.codePage));
+    if (!accepted) return ShowRejection(report);
+    ShowMessage(this, FromBytes(session_.messages.Msg(5), *texts_.codePage));
+}
+
+// The language's own message, and below it why, where the check can say.
+void MainWindow::ShowRejection(const CheckReport& report) {
+    std::string text = session_.messages.Msg(3);
+    const std::string reason = RejectionReason(report, session_.messages);
+    if (!reason.empty()) text += (text.empty() ? "" : "\n\n") + reason;
+    ShowMessage(this, FromBytes(text, *texts_.codePage));
 }
 
 // A halted run goes on; otherwise Execute keeps its meaning, also during a run that is going:
@@ -357,7 +368,7 @@ void MainWindow::ShowPaused() { pauseButton_->setChecked(runsGoing_ > 0 && sessi
 // The end message follows the flags as the run left them: after a stop or a crash (the crash
 // showed its own message) nothing more is said.
 void MainWindow::ReportRun(const RunResult& result) {
-    if (result.outcome == Outcome::Rejected) return ShowMessage(this, FromBytes(session_.messages.Msg(3), *texts_.codePage));
+    if (result.outcome == Outcome::Rejected) return ShowRejection(result.check);
     if (result.outcome == Outcome::Error) return ShowError(this, FromBytes(result.errorText, *texts_.codePage));
     if (!result.stopRequested && !result.aborted) return ShowMessage(this, FromBytes(session_.messages.Msg(1), *texts_.codePage));
     if (result.aborted && !result.stopRequested) ShowMessage(this, FromBytes(session_.messages.Msg(2), *texts_.codePage));
@@ -380,7 +391,30 @@ void MainWindow::ShowMode() {
 }
 
 void MainWindow::OpenProgramFile(const QString& name) {
-    if (document_->OpenFile(name)) StartAfresh();
+    if (document_->OpenFile(name)) StartOpenedProgram();
+}
+
+void MainWindow::StartOpenedProgram() {
+    StartAfresh();
+    OfferProgramsLanguage();
+}
+
+// A lesson written in another shipped language's words would be rejected here. The pupil may
+// have it rewritten in the applied language's words (one undo step, as a change of language
+// rewrites it) or switch to its language, where it stays as it is written.
+void MainWindow::OfferProgramsLanguage() {
+    const std::vector<std::string> lines = editor_->Lines();
+    if (WrittenIn(lines, session_.vocabulary)) return;
+    const std::vector<KnownLanguage> languages = ReadKnownLanguages(PathBytes(appFolder_));
+    const KnownLanguage* own = OtherLanguageOf(lines, session_.vocabulary, languages);
+    if (!own || own->number == session_.CurrentLanguage) return;
+    switch (AskAboutProgramLanguage(this, texts_, own->texts)) {
+        case ProgramLanguageAnswer::Rewrite:
+            editor_->RewriteInLanguage(lines, own->vocabulary, session_.vocabulary);
+            return;
+        case ProgramLanguageAnswer::Switch: return ChooseLanguage(own->number);
+        case ProgramLanguageAnswer::Leave: return;
+    }
 }
 
 // Another program starts in automatic mode, with the keyboard in the editor, on a new field.

@@ -109,6 +109,7 @@ private:
     void CheckProgramText();
     // Lets a halted run go on; else Execute.
     void RunOrContinue();
+    void ShowRejection(const CheckReport& report);
     // Halts the run before its next command, or lets a halted run go on.
     void PauseOrContinue();
     // Lets a halted run carry out one command; halts a running one; starts a run that halts
@@ -125,6 +126,10 @@ private:
 
     // After another program came in (New, Open, the command line).
     void StartAfresh();
+    // After a program file was opened (Open, the command line): StartAfresh, then the offer
+    // for a program written in another language's words.
+    void StartOpenedProgram();
+    void OfferProgramsLanguage();
     void ChooseLanguage(int n);
     void UseLanguageTexts(int n, const LanguageTexts& texts);
     // Shows the window at k times its designed size; the choice is kept for the next start.

@@ -199,7 +199,10 @@ void ProgramEditor::ShowMoment(int line, std::vector<std::uint64_t> counts) {
 
 void ProgramEditor::ShowWhereCheckStopped(const CheckReport& report) {
     if (report.accepted) return marks_->ClearFailing();
-    marks_->ShowFailing(report.stopLine >= 0 ? report.stopLine : report.countLine);
+    if (report.stopLine >= 0) return marks_->ShowFailing(report.stopLine);
+    // A block without its closing line is marked at its first line, where the pupil opened it.
+    if (!report.unclosed.empty()) return marks_->ShowFailing(report.unclosed.front().line);
+    marks_->ShowFailing(report.countLine);
 }
 
 }  // namespace tarvo

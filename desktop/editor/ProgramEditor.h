@@ -94,7 +94,8 @@ public:
     // A crash comes from the command carried out last; an error names its line when it
     // knows it; a rejected program shows where the check stopped.
     void ShowWhereRunEnded(const RunResult& result, const DesktopHost& host);
-    // A line the check could not read, or else where a "[" or "]" line is one too many or missing.
+    // A line the check could not read, else where a "[" or "]" line is one too many or
+    // missing, else the first line of the first block without its closing line.
     void ShowWhereCheckStopped(const CheckReport& report);
     // The strip beside the text that shows, after a run, how often each line ran.
     void ShowLineCountGutter(bool shown);

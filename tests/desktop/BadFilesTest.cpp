@@ -137,7 +137,9 @@ TEST_F(BadProgramFiles, OddFilesOpenAsTextAndTheCheckJudgesThem) {
         EXPECT_EQ(EditorLines(*Editor(), Latin1()), c.lines) << c.name;
         EXPECT_EQ(form->windowTitle(), Title(name)) << c.name;
         Click("ToolButton2");
-        EXPECT_EQ(pupil.boxes, QStringList{c.check}) << c.name;
+        ASSERT_EQ(pupil.boxes.size(), 1) << c.name;
+        // The language's verdict; a sentence on the word not understood may follow it.
+        EXPECT_EQ(pupil.boxes[0].section(QStringLiteral("\n\n"), 0, 0), QString::fromLatin1(c.check)) << c.name;
         pupil.boxes.clear();
         // Saved again, the same bytes come back, each line ended by CR LF.
         const QString saved = Path(QStringLiteral("copy%1").arg(++copy));

@@ -116,6 +116,10 @@ BoxRecorder::BoxRecorder() {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible()) return;
         boxes_.push_back({box->text(), box->icon()});
+        if (auto* chosen = answer_.isEmpty() ? nullptr : box->findChild<QAbstractButton*>(answer_)) {
+            answer_.clear();
+            return chosen->click();
+        }
         if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();
         else box->reject();
     });

@@ -61,9 +61,12 @@ public:
     const std::vector<Box>& Boxes() const { return boxes_; }
     QStringList Texts() const;
     void Clear() { boxes_.clear(); }
+    // The next box that has a button of this object name is answered with it.
+    void AnswerWith(const QString& button) { answer_ = button; }
 
 private:
     QTimer poll_;
+    QString answer_;
     std::vector<Box> boxes_;
 };
 

@@ -79,7 +79,8 @@ TEST_F(MainWindowTest, ChoosingALanguageSwitchesTextsAndVocabularyAtOnce) {
 
     // The program follows the language; the new vocabulary governs the next run.
     EXPECT_EQ(Editor()->toPlainText(), QStringLiteral("[\nPAS\n]"));
-    EXPECT_EQ(Run({"[", "STEP", "]"}), QStringList{""});  // no keyword now: rejected, and Msg3 is empty
+    // No keyword now: rejected; Msg3 is empty, so the reason stands alone.
+    EXPECT_EQ(Run({"[", "STEP", "]"}), QStringList{"Tarvo does not understand the word STEP on line 2."});
     EXPECT_EQ(session.field.GetWalker().X, 0);
     EXPECT_EQ(Run({"[", "PAS", "ROTIRE", "]"}), QStringList{"Gata."});
     EXPECT_EQ(session.field.GetWalker().X, 1);

@@ -70,9 +70,9 @@ TEST_F(LineCountsTest, ANewRunClearsTheNumbersAndEveryEndingShowsThem) {
         if (atFirstPause.isEmpty()) atFirstPause = Shown();
     });
     // An error, a crash and a stop still show what ran before the end.
-    Run({"[", "ROTATE", "REPEAT X", "]"});
-    EXPECT_EQ(atFirstPause, (QStringList{"", "", "", ""})) << "cleared when the run started";
-    EXPECT_EQ(Shown(), (QStringList{"", "1", "", ""}));
+    Run({"[", "ROTATE", "REPEAT X", "END REPEAT", "]"});
+    EXPECT_EQ(atFirstPause, (QStringList{"", "", "", "", ""})) << "cleared when the run started";
+    EXPECT_EQ(Shown(), (QStringList{"", "1", "", "", ""}));
     Trigger("FereastraNoua1");
     Run({"[", "ROTATE", "ROTATE", "ROTATE", "STEP", "STEP", "]"});
     EXPECT_EQ(Shown(), (QStringList{"", "1", "1", "1", "1", "", ""})) << "the crashing step counts";

@@ -113,20 +113,28 @@ TEST_F(MarksTest, TheRunningLineFollowsTheSpeedAsItChanges) {
 }
 
 // Where a rejected program shows its fault: the line the check could not read, the surplus
-// "[" or "]" line, or where the missing one belongs. Check and Execute show the same place,
-// and leave the caret where the pupil left it, so that the next insertion goes there.
+// "[" or "]" line, where the missing one belongs, or the first line of a block without its
+// closing line. Check and Execute show the same place and say the same, and leave the caret
+// where the pupil left it, so that the next insertion goes there.
 TEST_F(MarksTest, ARejectedProgramMarksTheFaultAndLeavesTheCaret) {
+    const QString rejected = QStringLiteral("The program has errors.");
     struct Case {
         const char* what;
         QStringList program;
         int line;
+        QString box;
     } cases[] = {
-        {"unknown word", {"[", "STEP", "FOO", "STEP", "]"}, 2},
-        {"words after a step", {"[", "STEP 2", "]"}, 1},
-        {"a second ]", {"[", "STEP", "]", "]"}, 3},
-        {"a second [", {"[", "[", "STEP", "]"}, 1},
-        {"no ]", {"[", "STEP", "JUMP"}, 2},
-        {"no [", {"STEP", "]"}, 0},
+        {"unknown word", {"[", "STEP", "fOO", "STEP", "]"}, 2,
+         rejected + "\n\nTarvo does not understand the word FOO on line 3."},
+        {"words after a step", {"[", "STEP 2", "]"}, 1, rejected},
+        {"a second ]", {"[", "STEP", "]", "]"}, 3, rejected},
+        {"a second [", {"[", "[", "STEP", "]"}, 1, rejected},
+        {"no ]", {"[", "STEP", "JUMP"}, 2, rejected},
+        {"no [", {"STEP", "]"}, 0, rejected},
+        {"a repeat closed by END alone", {"[", "JUMP", "REPEAT 2", "STEP", "END", "]"}, 2,
+         rejected + "\n\nThe block that starts on line 3 has no closing line: end it with the line END REPEAT."},
+        {"a procedure without its closing line", {"PROCEDURE P", "STEP", "[", "EXECUTE P", "]"}, 0,
+         rejected + "\n\nThe block that starts on line 1 has no closing line: end it with the line END PROCEDURE."},
     };
     for (const Case& c : cases) {
         for (const char* command : {"ToolButton2", "ToolButton1"}) {
@@ -135,7 +143,7 @@ TEST_F(MarksTest, ARejectedProgramMarksTheFaultAndLeavesTheCaret) {
             const int caret = Editor()->textCursor().position();
             boxes.Clear();
             Click(command);
-            EXPECT_EQ(boxes.Texts(), QStringList{"The program has errors."}) << c.what;
+            EXPECT_EQ(boxes.Texts(), QStringList{c.box}) << c.what;
             EXPECT_EQ(MarkedLine(LineMarks::FailingColour), c.line) << c.what;
             EXPECT_EQ(Bands(LineMarks::FailingColour), std::vector<int>{c.line}) << c.what;
             EXPECT_EQ(Editor()->textCursor().position(), caret) << c.what;
@@ -184,9 +192,9 @@ TEST_F(MarksTest, ACrashOrARunErrorMarksTheLineThatCausedIt) {
          "Whoooooooooops!!!"},
         {"bad count", {"[", "STEP", "REPEAT X TIMES", "JUMP", "END REPEAT", "]"}, 2,
          "'X' is not a valid integer value"},
-        {"bad count in a procedure", {"PROCEDURE P", "STEP", "REPEAT Y", "END PROCEDURE", "[", "EXECUTE P", "]"}, 2,
+        {"bad count in a procedure",
+         {"PROCEDURE P", "STEP", "REPEAT Y", "END REPEAT", "END PROCEDURE", "[", "EXECUTE P", "]"}, 2,
          "'Y' is not a valid integer value"},
-        {"no closing line", {"[", "JUMP", "REPEAT 2", "STEP", "]"}, 2, "List index out of bounds (5)"},
     };
     for (const Case& c : cases) {
         Trigger("FereastraNoua1");

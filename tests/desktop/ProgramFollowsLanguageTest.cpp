@@ -1,5 +1,6 @@
 // Applying another language rewrites the program in the editor in the new words, so that it
 // still runs: one undo step, and nothing at all when the program would read differently.
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextDocument>
@@ -39,6 +40,49 @@ protected:
         LanguageItems(*form)[1]->trigger();
     }
 };
+
+// A lesson written in the other language's words, opened as the command line opens it: the
+// window offers to rewrite it in its own words (one undo step), to switch to the lesson's
+// language (the program stays as written), or to leave it.
+TEST_F(MainWindowTest, ALessonInAnotherLanguageIsOffered) {
+    WriteLanguageFile(appFolder, QStringLiteral("Romana.lng"), WithEveryKey(QByteArray(kFrench) + kClashText));
+    const QString lesson = dir.path() + QStringLiteral("/lecon.trv");
+    QFile file(lesson);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[\r\nREPETE 2 FOIS\r\nPAS\r\nFIN  REPETE\r\n]\r\n");
+    file.close();
+    const QString french = QStringLiteral("[\nREPETE 2 FOIS\nPAS\nFIN  REPETE\n]");
+    const struct {
+        const char* button;
+        QString text;
+        int language;
+    } answers[] = {{"RewriteButton", QStringLiteral("[\nREPEAT 2 TIMES\nSTEP\nEND  REPEAT\n]"), 0},
+                   {"SwitchButton", french, 1},
+                   {"LeaveButton", french, 0}};
+    const auto applyAndOpen = [&](int language, const char* button) {
+        session.CurrentLanguage = static_cast<std::uint16_t>(language);
+        form->ApplyLanguage(language);
+        Editor()->document()->setModified(false);  // nothing to save first
+        boxes.Clear();
+        if (button) boxes.AnswerWith(QString::fromLatin1(button));
+        form->OpenProgramFile(lesson);
+    };
+    for (const auto& answer : answers) {
+        applyAndOpen(0, answer.button);
+        EXPECT_EQ(boxes.Texts(), QStringList{"This program is written in the words of Francais. Rewrite it in the words "
+                                             "of this language, or switch Tarvo to Francais?"})
+            << answer.button;
+        EXPECT_EQ(Editor()->toPlainText(), answer.text) << answer.button;
+        EXPECT_EQ(session.CurrentLanguage, answer.language) << answer.button;
+    }
+    // The rewrite is one step: a single undo gives the lesson back as it was written.
+    applyAndOpen(0, "RewriteButton");
+    Editor()->undo();
+    EXPECT_EQ(Editor()->toPlainText(), french);
+    // A lesson in the window's own words asks nothing.
+    applyAndOpen(1, nullptr);
+    EXPECT_TRUE(boxes.Texts().isEmpty()) << boxes.Texts().join(QLatin1Char('|')).toStdString();
+}
 
 TEST_P(ProgramFollowsLanguage, Rewrites) {
     const Row& row = GetParam();

@@ -53,7 +53,7 @@ TEST_F(MainWindowTest, EachOutcomeEndsWithItsMessage) {
     EXPECT_FALSE(afterCrash.contains(QStringLiteral("Program finished.")));
     EXPECT_FALSE(afterCrash.contains(QStringLiteral("Too many open blocks.")));
     // Errors come in an error box, the program's own messages in information boxes.
-    Run({"[", "REPEAT", "]"});
+    Run({"[", "REPEAT", "END REPEAT", "]"});
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].icon, QMessageBox::Critical);
     EXPECT_EQ(boxes.Boxes()[0].text, QStringLiteral("'' is not a valid integer value"));

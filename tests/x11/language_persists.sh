@@ -54,7 +54,9 @@ if [ "$1" = --installed ]; then
     settings=$XDG_CONFIG_HOME/tarvo/settings.ini
     lesson=$scratch/lessons/square.trv
     mkdir -p "$scratch/lessons"
-    printf '[\r\nSTEP\r\n]\r\n' >"$lesson"
+    # Words of no language: a lesson in one language's words would bring, in another, the
+    # offer to rewrite it, which this test does not answer.
+    printf '[\r\n// a lesson\r\n]\r\n' >"$lesson"
     set -- "$lesson"
     file_title='  \[square\.trv\]'
 else

@@ -141,11 +141,18 @@ void PrintTo(const ErrorCase& c, std::ostream* out) {
 
 class RunErrorTest : public Fixture, public ::testing::WithParamInterface<ErrorCase> {};
 
+// The lines go to the interpreter unchecked: the check turns some of these programs away
+// (a block without its closing line), and the run keeps its own texts for whatever reaches it.
 TEST_P(RunErrorTest, EndsTheRunWithItsTextAndLine) {
-    const RunResult r = Run(GetParam().lines);
-    EXPECT_EQ(r.outcome, Outcome::Error);
-    EXPECT_EQ(r.errorText, GetParam().text);
-    EXPECT_EQ(r.errorLine, GetParam().line);
+    host.editor = GetParam().lines;
+    Interpreter interpreter(session.field, session.run, session.vocabulary, host);
+    try {
+        interpreter.RunBlock(GetParam().lines);
+        ADD_FAILURE() << "the run ended without an error";
+    } catch (const RunError& error) {
+        EXPECT_EQ(error.what(), GetParam().text);
+        EXPECT_EQ(error.EditorLine(), GetParam().line);
+    }
     EXPECT_EQ(session.run.NestingDepth, 0);
 }
 

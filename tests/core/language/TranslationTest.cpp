@@ -173,8 +173,8 @@ const RegionRow kRegionRows[] = {
      "finished"},
     // Comments, unknown words and what stands beside a keyword the run does not read stay.
     {"CommentsAndUnknownWordsInARegionStay",
-     {"[", "*", "// REPEAT 2 TIMES", "HOP 3 TIMES", "REPEAT X TIMES", "*", "]"},
-     {"[", "*", "// REPEAT 2 TIMES", "HOP 3 TIMES", "WIEDERHOLE X MAL", "*", "]"},
+     {"[", "*", "// REPEAT 2 TIMES", "HOP 3 TIMES", "REPEAT X TIMES", "END REPEAT", "*", "]"},
+     {"[", "*", "// REPEAT 2 TIMES", "HOP 3 TIMES", "WIEDERHOLE X MAL", "ENDE WIEDERHOLE", "*", "]"},
      "error"},
     // With an odd number of "*" lines the comment stays open for the whole run: it reads only
     // the "*" lines, so the region is a comment and stays; the checked lines are rewritten.
