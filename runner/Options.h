@@ -18,6 +18,8 @@ struct RunnerOptions {
     bool trace = false;       // every carried-out command as it happens
     std::string png, svg;         // a file for one program, a folder for several
     std::optional<std::string> compareTo;
+    std::optional<std::string> task;  // a task file the programs are checked against
+    bool startGiven = false;
     std::optional<std::string> checkLanguage;
     std::optional<std::string> translateTo;  // print the PROGRAM in this language's words
     std::string report;                      // a folder for the class's page and table

@@ -101,6 +101,8 @@ RunReport RunProgram(const Program& program, const RunnerOptions& o, const Langu
     report.trail = session.field.Trail;
     report.pauses = host.Pauses();
     report.crashes = result.crashes;
+    report.segments = session.field.Segments();
+    report.commands = result.commands;
     if (o.lineCounts) {
         report.lineCounts = result.lineCounts;
         report.lines = &program.lines;

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "runner/Modes.h"
+#include "runner/TaskReport.h"
 
 namespace tarvo {
 
@@ -112,7 +113,8 @@ Refusal Batch::RunOne(const Program& program) {
     const bool labelled = programs_.size() > 1 || reference_;
     RunReport run = RunProgram(program, o_, texts_, {o_.trace, labelled, Drawn()}, context_.out);
     if (referenceRun_) run.comparison = run.Against(*referenceRun_);
-    allGood_ = allGood_ && run.finished && (!run.comparison || run.comparison->All());
+    if (task_) CheckTaskRun(*task_, program, texts_, run);
+    allGood_ = allGood_ && run.finished && (!run.comparison || run.comparison->All()) && (!run.task || run.task->Solved());
     if (o_.json) WriteJson(context_.out, run, labelled);
     else WriteSummary(context_.out, run);
     return Drawn() ? Draw(std::move(run), false) : std::nullopt;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/field/Field.h"
+#include "core/program/TaskCheck.h"
 #include "core/localisation/CodePage.h"
 #include "runner/PictureRecord.h"
 
@@ -41,6 +42,11 @@ struct RunReport {
     unsigned long pauses = 0;
     unsigned long crashes = 0;
     std::optional<Comparison> comparison;
+    SegmentSet segments;  // the lines the steps drew
+    std::uint64_t commands = 0;
+    // With --task: how close the run came to it, and that in the language's words (UTF-8).
+    std::optional<TaskVerdict> task;
+    std::string taskWords;
     // With --line-counts: for each line of the program, how many commands it carried out,
     // beside the program's lines for the readable account.
     std::optional<std::vector<std::uint64_t>> lineCounts;
