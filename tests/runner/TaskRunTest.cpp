@@ -56,7 +56,7 @@ TEST(ShippedLessonTest, EveryLanguageHasTheSameTasks) {
 class TaskRunTest : public ::testing::Test {
 protected:
     std::string Write(const std::string& name, const std::string& bytes) {
-        const std::string path = ::testing::TempDir() + name;
+        const std::string path = ::testing::TempDir() + "task-run-" + name;
         std::ofstream(path, std::ios::binary) << bytes;
         return path;
     }
@@ -109,7 +109,7 @@ TEST_F(TaskRunTest, ABadTaskFileIsRefusedNamingTheLineAndTheKey) {
     const Invocation r = RunTool({"--task", task, kPrograms + "two-steps.trv"});
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
-    EXPECT_NE(r.err.find("bad.tvt: line 3, Start: wants X,Y,H"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("task-run-bad.tvt: line 3, Start: wants X,Y,H"), std::string::npos) << r.err;
     const std::string unknown = Write("unknown.tvt", "[Task]\nTitle=t\nLanguage=Klingon.lng\nEnd=1,1\n");
     const Invocation u = RunTool({"--task", unknown, kPrograms + "two-steps.trv"});
     EXPECT_EQ(u.status, 2);
