@@ -31,6 +31,14 @@ bool SegmentSet::Has(const Segment& s) const {
     return OnField(s.x, s.y) && OnField(x1, y1) && bits_.test(IndexOf(s));
 }
 
+bool SegmentSet::Toggle(const Segment& s) {
+    if (Has(s)) {
+        bits_.reset(IndexOf(s));
+        return false;
+    }
+    return Add(s);
+}
+
 std::vector<Segment> SegmentSet::List() const {
     std::vector<Segment> out;
     out.reserve(Count());

@@ -24,6 +24,10 @@ public:
     bool Add(int x0, int y0, int x1, int y1);
     bool Add(const Segment& s) { return Add(s.x, s.y, s.x + !s.vertical, s.y + s.vertical); }
     bool Has(const Segment& s) const;
+    // Adds the line when it is missing, removes it when it is there (a predicted drawing is
+    // clicked together this way); true when the line is there afterwards, false also for a line
+    // that does not lie on the field.
+    bool Toggle(const Segment& s);
     void Clear() { bits_.reset(); }
     std::size_t Count() const { return bits_.count(); }
     bool Empty() const { return bits_.none(); }

@@ -28,6 +28,17 @@ TEST(SegmentSetTest, TakesOnlyNeighboursOnTheFieldWhicheverWayTheyAreGiven) {
     EXPECT_FALSE(s.Has(H(17, 0)));
 }
 
+TEST(SegmentSetTest, ToggleAddsAndRemovesOnlyLinesOnTheField) {
+    SegmentSet s;
+    EXPECT_TRUE(s.Toggle(V(4, 20)));
+    EXPECT_TRUE(s.Has(V(4, 20)));
+    EXPECT_FALSE(s.Toggle(V(4, 20)));
+    EXPECT_TRUE(s.Empty());
+    EXPECT_FALSE(s.Toggle(V(4, 21)));  // would reach below the field
+    EXPECT_FALSE(s.Toggle(H(17, 3)));
+    EXPECT_TRUE(s.Empty());
+}
+
 TEST(SegmentSetTest, WithoutKeepsWhatTheOtherLacks) {
     SegmentSet a, b;
     a.Add(H(0, 0));
