@@ -16,6 +16,9 @@ int RunProgramsMode(const RunnerOptions& o, const RunnerContext& context);
 // The same runs, and a page and table of the whole class with a thumbnail of each drawing.
 int ClassReportMode(const RunnerOptions& o, const RunnerContext& context);
 
+// The runs of RunProgramsMode, each checked against the task given by --task.
+int TaskMode(const RunnerOptions& o, const RunnerContext& context);
+
 // The program in the words of another language.
 int TranslateMode(const RunnerOptions& o, const RunnerContext& context);
 
@@ -46,6 +49,8 @@ public:
     Refusal LoadLanguage();
     const LanguageTexts& Texts() const { return texts_; }
     Refusal LoadPrograms();
+    // Checks each program's run against the task, and counts a run that misses it as not good.
+    void CheckAgainst(const Task& task) { task_ = &task; }
     // Refuses a picture or report file that would land on a program given to run.
     Refusal CheckTargets() const;
     // Runs the reference, then each program, printing and drawing it; ends when every picture
@@ -88,6 +93,7 @@ private:
     std::vector<Program> programs_;
     std::optional<Program> reference_;
     std::optional<RunReport> referenceRun_;
+    const Task* task_ = nullptr;
     bool allGood_ = true;
     bool someUnread_ = false;
 };

@@ -9,7 +9,7 @@ namespace tarvo {
 const char* const RunnerUsage =
     "usage: tarvo-run [--language FILE|auto] [--start X,Y,H] [--max-pauses N] [--timeout SECONDS]\n"
     "                 [--json] [--png FILE|FOLDER] [--svg FILE|FOLDER] [--compare-to REFERENCE]\n"
-    "                 [--line-counts] [--trace] [--at K]\n"
+    "                 [--line-counts] [--trace] [--at K] [--task TASK]\n"
     "                 [--] PROGRAM...\n"
     "       tarvo-run --report FOLDER [--language FILE|auto] [--start X,Y,H] [--compare-to REFERENCE]\n"
     "                 [--max-pauses N] [--timeout SECONDS] [--] PROGRAM...\n"
@@ -39,6 +39,7 @@ void ParseStart(const std::string& text, RunnerOptions& o) {
     o.startX = static_cast<int>(v[0]);
     o.startY = static_cast<int>(v[1]);
     o.startHeading = static_cast<int>(v[2]);
+    o.startGiven = true;
 }
 
 double ParseSeconds(const std::string& text) {
@@ -81,6 +82,7 @@ const Valued kValued[] = {
     {"--png", [](const std::string& v, RunnerOptions& o) { o.png = v; }},
     {"--svg", [](const std::string& v, RunnerOptions& o) { o.svg = v; }},
     {"--compare-to", [](const std::string& v, RunnerOptions& o) { o.compareTo = v; }},
+    {"--task", [](const std::string& v, RunnerOptions& o) { o.task = v; }},
     {"--check-language", [](const std::string& v, RunnerOptions& o) { o.checkLanguage = v; }},
     {"--translate-to", [](const std::string& v, RunnerOptions& o) { o.translateTo = v; }},
     {"--report", [](const std::string& v, RunnerOptions& o) { o.report = v; }},
@@ -113,6 +115,9 @@ void CheckModes(const RunnerOptions& o) {
     } else if (o.translateTo && o.LanguageByProgram()) {
         throw UsageError("--translate-to needs the program's language file, not --language auto");
     }
+    // A task gives the start itself, and is checked by the runs of programs alone.
+    if (o.task && (o.startGiven || o.checkLanguage || o.translateTo || !o.report.empty()))
+        throw UsageError("--task goes with neither --start, --check-language, --translate-to nor --report");
     if (o.at && (o.checkLanguage || o.translateTo || !o.report.empty() || o.compareTo))
         throw UsageError("--at shows a moment of each run, and goes with neither --report, --compare-to, --translate-to nor --check-language");
 }

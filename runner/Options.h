@@ -23,6 +23,8 @@ struct RunnerOptions {
     std::optional<std::uint64_t> at;  // report the state after this many commands
     std::string png, svg;         // a file for one program, a folder for several
     std::optional<std::string> compareTo;
+    std::optional<std::string> task;  // a task file the programs are checked against
+    bool startGiven = false;
     std::optional<std::string> checkLanguage;
     std::optional<std::string> translateTo;  // print the PROGRAM in this language's words
     std::string report;                      // a folder for the class's page and table

@@ -105,6 +105,7 @@ RunReport RunProgram(const Program& program, const RunnerOptions& o, const Langu
     if (o.lineCounts) report.lineCounts = result.lineCounts;
     report.lines = &program.lines;
     report.codePage = texts.codePage;
+    report.segments = session.field.Segments();
     return report;
 }
 

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "runner/Modes.h"
+#include "runner/TaskReport.h"
 
 namespace tarvo {
 
@@ -136,7 +137,8 @@ Refusal Batch::RunOne(const Program& program) {
     RunReport run = Run(program, {o_.trace, labelled, Drawn()});
     if (o_.at) TakeMoment(program, o_, LanguageFor(program), run);
     if (referenceRun_) run.comparison = run.Against(*referenceRun_);
-    allGood_ = allGood_ && run.finished && (!run.comparison || run.comparison->All());
+    if (task_) CheckTaskRun(*task_, program, texts_, run);
+    allGood_ = allGood_ && run.finished && (!run.comparison || run.comparison->All()) && (!run.task || run.task->Solved());
     if (o_.json) WriteJson(context_.out, run, labelled);
     else WriteSummary(context_.out, run);
     return Drawn() ? Draw(std::move(run), false) : std::nullopt;

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <ostream>
 
+#include "runner/TaskReport.h"
+
 namespace tarvo {
 
 const char* const HeadingNames[4] = {"East", "North", "West", "South"};
@@ -91,6 +93,7 @@ void WriteJsonExtras(std::ostream& out, const RunReport& r) {
         out << ", \"same_as_reference\": " << Bool(c.All()) << ", \"same_trail\": " << Bool(c.sameTrail)
             << ", \"same_position\": " << Bool(c.samePosition) << ", \"same_heading\": " << Bool(c.sameHeading);
     }
+    if (r.task) WriteJsonTask(out, r);
 }
 
 // Beside each line, how often it carried out a command; blank for never.
@@ -175,6 +178,7 @@ void WriteSummary(std::ostream& out, const RunReport& r) {
         out << "reference: trail " << says(r.comparison->sameTrail) << ", position " << says(r.comparison->samePosition)
             << ", heading " << says(r.comparison->sameHeading) << "\n";
     }
+    if (r.task) WriteTaskSummary(out, r);
     if (r.lineCounts && r.lines) WriteLineCounts(out, r);
     WriteFieldText(out, r);
 }

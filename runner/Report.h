@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/field/Field.h"
+#include "core/program/TaskCheck.h"
 #include "core/localisation/CodePage.h"
 #include "runner/PictureRecord.h"
 
@@ -48,6 +49,10 @@ struct RunReport {
     // for none or unknown.
     int problemLine = -1;
     std::optional<Comparison> comparison;
+    SegmentSet segments;  // the lines the steps drew
+    // With --task: how close the run came to it, and that in the language's words (UTF-8).
+    std::optional<TaskVerdict> task;
+    std::string taskWords;
     // With --line-counts: for each line of the program, how many commands it carried out.
     std::optional<std::vector<std::uint64_t>> lineCounts;
     // The program's lines (none for a file that could not be read), for the readable account

@@ -29,6 +29,7 @@ int RunnerMain(const std::vector<std::string>& args, const std::string& appFolde
     if (o.checkLanguage) return CheckLanguageMode(o, context);
     if (o.translateTo) return TranslateMode(o, context);
     if (!o.report.empty()) return ClassReportMode(o, context);
+    if (o.task) return TaskMode(o, context);
     return RunProgramsMode(o, context);
 }
 

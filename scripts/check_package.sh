@@ -71,6 +71,13 @@ if [ -s "$scratch/mime.log" ] || ! grep -q ':text/x-tarvo-program:\*\.trv' "$scr
 else
     pass "MIME type text/x-tarvo-program for *.trv"
 fi
+if grep -q ':application/x-tarvo-task:\*\.tvt' "$scratch/mime/globs2" &&
+    grep -q 'application/x-tarvo-task;' "$root/usr/share/applications/tarvo.desktop" &&
+    [ -f "$root/usr/share/icons/hicolor/48x48/mimetypes/application-x-tarvo-task.png" ]; then
+    pass "MIME type application/x-tarvo-task for *.tvt, its icon, and the desktop entry opens it"
+else
+    fail "the MIME type of task files"
+fi
 
 for page in "$root"/usr/share/man/man1/*.1.gz; do
     warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
@@ -112,6 +119,24 @@ if [ "$status" -eq 0 ] && grep -qxF "message:  The program has finished." <<<"$o
     pass "tarvo-run from the scratch root draws a picture"
 else
     fail "tarvo-run --png ended with $status: $out"
+fi
+# A lesson for every language of the catalogue, and the unpacked runner checks a program against
+# one of its tasks.
+lessons=$root/usr/share/tarvo/lessons
+missing=""
+for language in "$languages"/*.lng; do
+    name=$(basename "$language" .lng)
+    [ "$(find "$lessons/$name" -name '*.tvt' 2>/dev/null | wc -l)" -ge 12 ] || missing="$missing $name"
+done
+printf '[\r\nSTEP\r\nSTEP\r\nSTEP\r\nSTEP\r\n]\r\n' >"$scratch/line.trv"
+set +e
+out=$("$run" --task "$lessons/English/01-line.tvt" "$scratch/line.trv" 2>&1)
+status=$?
+set -e
+if [ -z "$missing" ] && [ "$status" -eq 0 ] && grep -qx 'verdict:  Solved!' <<<"$out"; then
+    pass "a lesson of tasks for every language; tarvo-run --task solves the first"
+else
+    fail "lessons missing for:$missing; tarvo-run --task ended with $status: $out"
 fi
 # The runner starts fast because it loads no toolkit: Qt is only in its drawing helper.
 qt=$(readelf -d "$run" | grep -o 'Shared library: \[libQt[^]]*\]' || true)

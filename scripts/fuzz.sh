@@ -6,7 +6,7 @@ set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$top"
 seconds=${TARVO_FUZZ_SECONDS:-60}
-targets=(integer program_text ini run rewrite codepage catalogue whole_file language_file class_report)
+targets=(integer program_text ini run rewrite codepage catalogue whole_file language_file class_report task)
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVO_FUZZ=ON \
   -DTARVO_BUILD_GUI=OFF -DTARVO_BUILD_BENCHMARKS=OFF >/dev/null

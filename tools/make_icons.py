@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws the icons of the installed program as PNG files in the folder layout of the icon
-theme: NxN/apps/tarvo.png and NxN/mimetypes/text-x-tarvo-program.png.
+theme: NxN/apps/tarvo.png, NxN/mimetypes/text-x-tarvo-program.png and
+NxN/mimetypes/application-x-tarvo-task.png.
 
 Usage: python3 tools/make_icons.py [--out packaging/icons]
 
@@ -17,7 +18,8 @@ from raster import write_png  # noqa: E402
 
 SIZES = [16, 24, 32, 48, 64, 128, 256]
 ICONS = [("apps", "tarvo", desktop_icons.app_icon),
-         ("mimetypes", "text-x-tarvo-program", desktop_icons.program_icon)]
+         ("mimetypes", "text-x-tarvo-program", desktop_icons.program_icon),
+         ("mimetypes", "application-x-tarvo-task", desktop_icons.task_icon)]
 
 
 def main():

@@ -26,6 +26,7 @@ void Field::ResetField() {
         view_->ClearFieldImage();
     }
     for (auto& column : Trail) column.fill(0);
+    segments_.Clear();
 }
 
 bool Field::AtEdge() const {
@@ -66,6 +67,7 @@ void Field::StepForward() {
     Trail[x0][y0] = 1;
     MoveOnePoint();
     Trail[walker_.X][walker_.Y] = 1;
+    segments_.Add(x0, y0, walker_.X, walker_.Y);
     if (view_) {
         view_->DrawStepLine(x0, y0, walker_.X, walker_.Y);
         view_->PlaceSprite(walker_.X, walker_.Y, walker_.Heading);

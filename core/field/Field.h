@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/field/RunState.h"
+#include "core/field/Segments.h"
 
 namespace tarvo {
 
@@ -59,6 +60,9 @@ public:
     // Puts the actor somewhere without drawing: for the runner's start position and tests.
     void PlaceWalker(int x, int y, int heading);
     bool Marked(int x, int y) const { return Trail[x][y] != 0; }
+    // The lines the steps drew since the last reset, beside the trail: a step refused at the
+    // edge, a jump and a skipped move draw none.
+    const SegmentSet& Segments() const { return segments_; }
     // How many moves have been refused at the edge since the session began.
     unsigned long CrashCount() const { return crashes_; }
 
@@ -75,6 +79,7 @@ private:
     FieldView* view_ = nullptr;
     CrashScene* crash_ = nullptr;
     unsigned long crashes_ = 0;
+    SegmentSet segments_;
 };
 
 }  // namespace tarvo

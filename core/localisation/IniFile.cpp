@@ -56,6 +56,13 @@ IniFile::IniFile(const std::string& path) : impl_(std::make_unique<Impl>()) {
     if (impl_->ini.LoadData(file.bytes) < 0) impl_->ini.Reset();
 }
 
+IniFile::IniFile(FromText, const std::string& bytes) : impl_(std::make_unique<Impl>()) {
+    impl_->ini.SetSpaces(false);
+    impl_->unreadable = true;  // nothing to write to
+    impl_->exists = true;
+    if (impl_->ini.LoadData(bytes.substr(0, MaxIniFileSize)) < 0) impl_->ini.Reset();
+}
+
 IniFile::~IniFile() = default;
 
 bool IniFile::Exists() const { return impl_->exists; }

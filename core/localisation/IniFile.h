@@ -31,6 +31,10 @@ public:
 class IniFile {
 public:
     explicit IniFile(const std::string& path);
+    // Text read already (at most MaxIniFileSize bytes of it): it has no file, so it can be read
+    // but never written.
+    struct FromText {};
+    IniFile(FromText, const std::string& bytes);
     ~IniFile();
     IniFile(const IniFile&) = delete;
     IniFile& operator=(const IniFile&) = delete;

@@ -119,6 +119,20 @@ const std::vector<OptionalText> kOptionalTexts = {
     {"RewriteButton", "Rewrite"},
     {"SwitchButton", "Switch"},
     {"LeaveButton", "Leave it"},
+
+    // Tasks: how close a run came to the drawing a task asks for.
+    {"TaskSolved", "Solved!"},
+    {"TaskMissingOne", "1 line missing"},
+    {"TaskMissing", "%d lines missing"},
+    {"TaskExtraOne", "1 line too many"},
+    {"TaskExtra", "%d lines too many"},
+    {"TaskDrawingRight", "the drawing is right"},
+    {"TaskEndRight", "the end point is right"},
+    {"TaskEndWrong", "the end point is wrong"},
+    {"TaskHeadingRight", "Tarvo faces the right way"},
+    {"TaskHeadingWrong", "Tarvo faces the wrong way"},
+    {"TaskTooManyLines", "your program has %d lines; this task asks for at most %d"},
+    {"TaskTooManyCommands", "Tarvo carried out %d commands; this task allows at most %d"},
 };
 }  // namespace
 

@@ -87,6 +87,28 @@ def program_icon(size):
     return canvas
 
 
+def task_icon(size):
+    """A sheet with the drawing a task asks for: a square outline, the part still to draw dashed."""
+    canvas = Canvas(size, size, CLEAR)
+    left, right = round(size * 0.16), round(size * 0.84)
+    top, bottom = round(size * 0.04), round(size * 0.96)
+    sheet = polygon([(left, top), (right, top), (right, bottom), (left, bottom)])
+    canvas.paint(grow(sheet, max(1, round(size / 48)), square=True), PAPER_RIM)
+    canvas.paint(sheet, PAPER)
+    bar = max(1, round(size / 20))
+    x0, x1 = left + round(size * 0.12), right - round(size * 0.12)
+    y0, y1 = top + round(size * 0.10), top + round(size * 0.46)
+    canvas.rect(x0, y0, x1, y0 + bar, CODE)           # top, drawn
+    canvas.rect(x0, y0, x0 + bar, y1, CODE)           # left, drawn
+    dash = max(2, round(size / 12))
+    for y in range(y0, y1, 2 * dash):                 # right, still to draw
+        canvas.rect(x1 - bar, y, x1, min(y + dash, y1), KEYWORD)
+    for x in range(x0, x1, 2 * dash):                 # bottom, still to draw
+        canvas.rect(x, y1 - bar, min(x + dash, x1), y1, KEYWORD)
+    walker(canvas, left + size * 0.1, size * 0.50, round(size * 0.88), size * 0.40)
+    return canvas
+
+
 def icon(draw, size):
     """The picture `draw` makes, at `size` pixels square."""
     factor = max(1, 256 // size)
