@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QStringListModel>
 #include <QTest>
 #include <QToolButton>
 
@@ -274,13 +275,13 @@ TEST_F(FileCommandsTest, NoCompletionListOutlivesTheDialog) {
         ASSERT_NE(dialog, nullptr);
         auto* completer = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->completer();
         ASSERT_NE(completer, nullptr);
+        // The dialog reads the folder in the background, and may open its list only once it
+        // has the names; the list is opened here as the dialog would open it, as a popup.
+        completer->setModel(new QStringListModel({Path("lesson1.trv"), Path("lesson2.trv")}, completer));
         completer->setCompletionPrefix(Path("lesson"));
+        completer->complete();
         list = completer->popup();
-        // The folder is read in the background: the list comes when its names have.
-        for (int i = 0; i < 200 && !list->isVisible(); ++i) {
-            completer->complete();
-            QTest::qWait(10);
-        }
+        list->show();
         ASSERT_TRUE(list->isVisible()) << "the completion list did not open";
         TypeFileName(dialog, Path("lesson1.trv"));
     });

@@ -168,7 +168,8 @@ TEST(TranslateTest, ALanguageTheCheckRejectsIsRefusedWithItsFirstProblem) {
         std::string path;
     } cases[] = {
         {"empty", Scratch("empty.lng", "")},
-        {"truncated", Scratch("truncated.lng", english.substr(0, english.size() / 3))},
+        // Cut inside the words of the language, whatever optional texts follow them.
+        {"truncated", Scratch("truncated.lng", english.substr(0, english.find("FStep=") + 3))},
         {"random", Scratch("random.lng", std::string("\x9a\x01[\xff=\n\x00zz", 9))},
         {"collision", Scratch("collision.lng", Replaced(english, "FStep=STEP", "FStep=JUMP"))},
         {"lower case", Scratch("lower.lng", Replaced(english, "FStep=STEP", "FStep=step"))},
