@@ -89,17 +89,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         row.x = in.ConsumeIntegralInRange<int>(0, 17);
         row.y = in.ConsumeIntegralInRange<int>(0, 21);
         row.heading = in.ConsumeIntegralInRange<int>(0, 3);
-        if (compared) row.matches = in.ConsumeBool();
+        if (compared) row.comparison = tarvo::Comparison{in.ConsumeBool(), in.ConsumeBool(), in.ConsumeBool()};
         row.picture = in.ConsumeBool() ? "pictures/" + std::to_string(i + 1) + ".png" : "";
+        // The pupil's own text: the line the check or the run stopped at, and the program.
+        row.problemLine = in.ConsumeIntegralInRange<int>(-1, 3);
+        row.problemText = row.problemLine >= 0 ? tarvo::NameAsUtf8(in.ConsumeRandomLengthString(80)) : "";
+        const std::size_t lines = in.ConsumeIntegralInRange<std::size_t>(0, 4);
+        for (std::size_t k = 0; k < lines; ++k) row.programLines.push_back(tarvo::NameAsUtf8(in.ConsumeRandomLengthString(80)));
         rows.push_back(row);
         row.file = "x";
         row.message = "x";
+        if (row.problemLine >= 0) row.problemText = "x";
+        for (std::string& line : row.programLines) line = "x";
         plain.push_back(row);
     }
-    const tarvo::ClassReportHeading heading{compared ? in.ConsumeRandomLengthString(100) : "",
-                                            compared ? "pictures/reference.png" : ""};
+    tarvo::ClassReportHeading heading;
+    heading.reference = compared ? in.ConsumeRandomLengthString(100) : "";
+    heading.referencePicture = compared ? "pictures/reference.png" : "";
     // A reference of no name is no reference: the plain page must have it the same way.
-    const tarvo::ClassReportHeading plainHeading{heading.reference.empty() ? "" : "x", heading.referencePicture};
+    tarvo::ClassReportHeading plainHeading = heading;
+    plainHeading.reference = heading.reference.empty() ? "" : "x";
     rows = tarvo::ReportOrder(rows);
     plain = tarvo::ReportOrder(plain);
 
@@ -115,7 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (records.size() != rows.size() + 1) std::abort();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::vector<std::string>& record = records[i + 1];
-        if (record.size() != 9) std::abort();
+        if (record.size() != 11) std::abort();
         if (record[0] != InTable(tarvo::NameAsUtf8(rows[i].file))) std::abort();
         if (record[2] != InTable(rows[i].message)) std::abort();
     }
