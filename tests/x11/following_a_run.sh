@@ -77,11 +77,18 @@ esac
 (cd "$folder" && exec ./tarvo "$lesson") >"$scratch/tarvo.log" 2>&1 &
 pid=$!
 
-timeout 30 xdotool search --sync --onlyvisible --name '^Tarvo ver\. 2\.20\.00' >/dev/null || fail "no main window"
+# A search fails as a whole when a window it looks at goes meanwhile (the splash closes while
+# the main window comes), so it is asked again until the main window is there.
+tries=0
+until xdotool search --onlyvisible --name '^Tarvo ver\. 2\.20\.00' 2>/dev/null | grep -q .; do
+    tries=$((tries + 1))
+    [ "$tries" -lt 300 ] || fail "no main window"
+    sleep 0.1
+done
 # The window manager frames and places the window after it maps: the window and its place are
 # taken once that has settled.
 sleep 1
-window=$(xdotool search --onlyvisible --name '^Tarvo ver\. 2\.20\.00' | tail -n 1)
+window=$(xdotool search --onlyvisible --name '^Tarvo ver\. 2\.20\.00' 2>/dev/null | tail -n 1)
 eval "$(xdotool getwindowgeometry --shell "$window")"
 # The window is the menu bar over the 632 x 434 client area (a window manager frames it
 # outside); the editor's text lies at (29, 24) in the client area, 205 x 408.

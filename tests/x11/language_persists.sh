@@ -92,7 +92,7 @@ start() {
     # A locale that names no language: the first start is in language 0, whoever runs this.
     (cd "$dir" && exec env LC_ALL=C.UTF-8 "$tarvo" "$@") >"$scratch/out.log" 2>&1 &
     pid=$!
-    window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$title ver\. 2\.20\.00$file_title" | head -n 1) ||
+    window=$(wait_for_window 30 "^$title ver\. 2\.20\.00$file_title" | head -n 1) ||
         fail "no main window titled '$title$file_title'"
     # There is no window manager: the window gets the keyboard by a click into it.
     xdotool mousemove --window "$window" 300 200 click 1
@@ -112,7 +112,7 @@ leave() {
         xdotool mousemove --window "$window" 300 200 click 1
         sleep 0.2
         xdotool key --window "$window" alt+x
-        timeout 5 xdotool search --sync --onlyvisible --name "^Tarvo version 2\.20\.00" >/dev/null && break
+        wait_for_window 5 "^Tarvo version 2\.20\.00" >/dev/null && break
     done
     xdotool key alt+y
     i=0
@@ -137,7 +137,7 @@ choose_english() {
         xdotool key Down Right
         sleep "$pause"
         xdotool key Down Return
-        timeout 5 xdotool search --sync --onlyvisible --name "^Tarvo EN ver\. 2\.20\.00" >/dev/null && return 0
+        wait_for_window 5 "^Tarvo EN ver\. 2\.20\.00" >/dev/null && return 0
     done
     fail "choosing English did not change the title"
 }

@@ -42,9 +42,9 @@ pid=$!
 
 # The main window shows the lesson's name once the splash window has gone; the question
 # is then the one window titled with the application's name.
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tarvo ver\. 2\.20\.00 .*lesson\.trv' | head -n 1)
+window=$(wait_for_window 30 '^Tarvo ver\. 2\.20\.00 .*lesson\.trv' | head -n 1)
 [ -n "$window" ] || fail "no main window with the lesson"
-question=$(timeout 10 xdotool search --sync --onlyvisible --name '^Tarvo version 2\.20\.00 by Zendor$' | head -n 1)
+question=$(wait_for_window 10 '^Tarvo version 2\.20\.00 by Zendor$' | head -n 1)
 [ -n "$question" ] || fail "no question about the program's language"
 # There is no window manager: the box is given the keyboard, and Return takes its default.
 xdotool windowfocus --sync "$question" 2>/dev/null || true

@@ -41,3 +41,17 @@ start_window_manager() {
         sleep 0.05
     done
 }
+
+# wait_for_window SECONDS PATTERN: prints the ids of the visible windows whose names match, as
+# soon as there is one; returns 1 when none comes in time. A search fails as a whole when a
+# window it looks at goes meanwhile (the splash closes while the main window comes), so it is
+# asked again rather than trusted once.
+wait_for_window() {
+    window_tries=$(($1 * 10))
+    while [ "$window_tries" -gt 0 ]; do
+        window_found=$(xdotool search --onlyvisible --name "$2" 2>/dev/null) && [ -n "$window_found" ] && { echo "$window_found"; return 0; }
+        window_tries=$((window_tries - 1))
+        sleep 0.1
+    done
+    return 1
+}

@@ -58,7 +58,7 @@ wait_for() {
 start() {
     (cd "$scratch" && exec "$folder/tarvo") >"$scratch/out.log" 2>&1 &
     pid=$!
-    window=$(timeout 30 xdotool search --sync --onlyvisible --name "^Tarvo ver\. 2\.20\.00" | head -n 1) ||
+    window=$(wait_for_window 30 "^Tarvo ver\. 2\.20\.00" | head -n 1) ||
         fail "no main window"
 }
 
@@ -78,17 +78,17 @@ pid=
 [ -f "$copy" ] || fail "the recovery copy went with the killed program"
 
 start
-timeout 30 xdotool search --sync --onlyvisible --name "by Zendor\$" >/dev/null || fail "no offer to restore"
+wait_for_window 30 "by Zendor\$" >/dev/null || fail "no offer to restore"
 sleep 0.5
 xdotool key Return
-timeout 10 xdotool search --sync --onlyvisible --name '\[\*Tarv0001\.trv\]$' >/dev/null ||
+wait_for_window 10 '\[\*Tarv0001\.trv\]$' >/dev/null ||
     fail "the restored program is not marked as unsaved"
 
 # Ctrl+S: the save dialog takes the full name typed into it.
 xdotool mousemove --window "$window" 400 200 click 1
 sleep 0.3
 xdotool key ctrl+s
-timeout 10 xdotool search --sync --onlyvisible --name "Save" >/dev/null || fail "no save dialog"
+wait_for_window 10 "Save" >/dev/null || fail "no save dialog"
 sleep 0.5
 xdotool type --delay 20 "$saved"
 xdotool key Return
@@ -98,12 +98,12 @@ wait_for 100 test -f "$saved.trv" || fail "the restored program was not saved"
 wait_for 50 test ! -f "$copy" || fail "the recovery copy stayed after the save"
 
 # Alt+X and Return: the question's default is No.
-timeout 10 xdotool search --sync --onlyvisible --name '\[kept\.trv\]$' >/dev/null || fail "no saved title"
+wait_for_window 10 '\[kept\.trv\]$' >/dev/null || fail "no saved title"
 ask_to_close() {
     xdotool mousemove --window "$window" 400 200 click 1
     sleep 0.3
     xdotool key alt+x
-    timeout 10 xdotool search --sync --onlyvisible --name "by Zendor\$" >/dev/null || fail "no close question"
+    wait_for_window 10 "by Zendor\$" >/dev/null || fail "no close question"
     sleep 0.3
 }
 ask_to_close
