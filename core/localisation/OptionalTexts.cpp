@@ -133,6 +133,28 @@ const std::vector<OptionalText> kOptionalTexts = {
     {"TaskHeadingWrong", "Tarvo faces the wrong way"},
     {"TaskTooManyLines", "your program has %d lines; this task asks for at most %d"},
     {"TaskTooManyCommands", "Tarvo carried out %d commands; this task allows at most %d"},
+
+    // Tasks saved from the window, and checked in the class report.
+    {"ReportNotSolved", "%s of %s programs do not solve the task %s. They are listed first."},
+    {"ReportTaskLegend", "Beside each drawing, the task's drawing in grey: lines missing from the pupil's drawing dashed in red, lines drawn beyond it solid in blue."},
+    {"ReportSolved", "Solved"},
+    {"ReportTaskVerdict", "Verdict"},
+    {"ReportTarget", "Task and difference"},
+    {"ReportDifferenceOf", "task and difference for %s"},
+    {"SaveAsTask", "Save as &Task..."},
+    {"SaveAsTaskTitle", "Save as Task"},
+    {"SaveAsTaskName", "&Title:"},
+    {"SaveAsTaskText", "T&ext:"},
+    {"SaveAsTaskKind", "&Kind:"},
+    {"SaveAsTaskDraw", "draw: the pupil writes a program that draws it"},
+    {"SaveAsTaskPredict", "predict: the pupil foresees what this program draws"},
+    {"SaveAsTaskMaxLines", "At most this many program &lines:"},
+    {"SaveAsTaskMaxCommands", "At most this many &commands carried out:"},
+    {"SaveAsTaskNoLimit", "no limit"},
+    {"SaveAsTaskEnd", "The &end point is part of the target"},
+    {"SaveAsTaskHeading", "The &heading at the end is part of the target"},
+    {"SaveAsTaskFilter", "Tarvo tasks (*.tvt)"},
+    {"SaveAsTaskCannotWrite", "Cannot save the task %s"},
 };
 }  // namespace
 
