@@ -1,4 +1,4 @@
-// The class report's page and table for any file names and messages: no markup from a row
+// The class report's page and table for any file names, messages and task verdicts: no markup from a row
 // reaches the page, every name reads back from the table as the page shows it (with the
 // apostrophe that keeps a formula text), and both are valid UTF-8.
 #include <fuzzer/FuzzedDataProvider.h>
@@ -73,13 +73,24 @@ std::string InTable(const std::string& text) {
     return !text.empty() && std::string_view("=+-@\t\r").find(text[0]) != std::string_view::npos ? "'" + text : text;
 }
 
+// A few lines anywhere on the field.
+tarvo::SegmentSet SomeLines(FuzzedDataProvider& in) {
+    tarvo::SegmentSet lines;
+    const std::size_t count = in.ConsumeIntegralInRange<std::size_t>(0, 8);
+    for (std::size_t i = 0; i < count; ++i) {
+        const bool vertical = in.ConsumeBool();
+        lines.Add({in.ConsumeIntegral<std::uint8_t>(), in.ConsumeIntegral<std::uint8_t>(), vertical});
+    }
+    return lines;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider in(data, size);
     const char* const outcomes[] = {"finished", "crashed", "stopped", "unreadable"};
     std::vector<tarvo::ClassReportRow> rows, plain;
-    const bool compared = in.ConsumeBool();
+    const bool compared = in.ConsumeBool(), tasked = in.ConsumeBool();
     const std::size_t count = in.ConsumeIntegralInRange<std::size_t>(0, 6);
     for (std::size_t i = 0; i < count; ++i) {
         tarvo::ClassReportRow row;
@@ -90,6 +101,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         row.y = in.ConsumeIntegralInRange<int>(0, 21);
         row.heading = in.ConsumeIntegralInRange<int>(0, 3);
         if (compared) row.comparison = tarvo::Comparison{in.ConsumeBool(), in.ConsumeBool(), in.ConsumeBool()};
+        if (tasked && in.ConsumeBool()) {
+            tarvo::TaskVerdict verdict;
+            verdict.missing = SomeLines(in);
+            verdict.extra = SomeLines(in);
+            if (in.ConsumeBool()) verdict.endPointRight = in.ConsumeBool();
+            row.task = verdict;
+            row.taskWords = tarvo::NameAsUtf8(in.ConsumeRandomLengthString(80));  // a language's words
+        }
         row.picture = in.ConsumeBool() ? "pictures/" + std::to_string(i + 1) + ".png" : "";
         // The pupil's own text: the line the check or the run stopped at, and the program.
         row.problemLine = in.ConsumeIntegralInRange<int>(-1, 3);
@@ -101,14 +120,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         row.message = "x";
         if (row.problemLine >= 0) row.problemText = "x";
         for (std::string& line : row.programLines) line = "x";
+        if (row.task) row.taskWords = "x";
         plain.push_back(row);
     }
     tarvo::ClassReportHeading heading;
     heading.reference = compared ? in.ConsumeRandomLengthString(100) : "";
     heading.referencePicture = compared ? "pictures/reference.png" : "";
-    // A reference of no name is no reference: the plain page must have it the same way.
+    heading.task = tasked ? in.ConsumeRandomLengthString(100) : "";
+    heading.target = SomeLines(in);
+    // A reference or task of no name is none: the plain page must have it the same way.
     tarvo::ClassReportHeading plainHeading = heading;
     plainHeading.reference = heading.reference.empty() ? "" : "x";
+    plainHeading.task = heading.task.empty() ? "" : "x";
     rows = tarvo::ReportOrder(rows);
     plain = tarvo::ReportOrder(plain);
 
@@ -118,13 +141,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (Count(page, c) != Count(plainPage, c)) std::abort();
     if (!ValidUtf8(page)) std::abort();
 
-    const std::string csv = tarvo::ClassReportCsv(rows);
+    const std::string csv = tarvo::ClassReportCsv(rows, heading);
     if (!ValidUtf8(csv)) std::abort();
     const std::vector<std::vector<std::string>> records = ReadCsv(csv);
     if (records.size() != rows.size() + 1) std::abort();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::vector<std::string>& record = records[i + 1];
-        if (record.size() != 11) std::abort();
+        if (record.size() != (heading.task.empty() ? 11u : 15u)) std::abort();
         if (record[0] != InTable(tarvo::NameAsUtf8(rows[i].file))) std::abort();
         if (record[2] != InTable(rows[i].message)) std::abort();
     }

@@ -21,8 +21,10 @@ constexpr double kThumbWidth = 192, kThumbHeight = 209, kMostEnlarged = 3;
 // A crop is never narrower than this many cells, so that one short line is not blown up.
 constexpr int kLeastCells = 5;
 
+// A program to look at: one that does not match the reference (without one, that did not
+// finish), or that does not solve the task.
 bool Good(const ClassReportRow& row) {
-    return row.comparison ? row.comparison->All() : row.outcome == "finished";
+    return (row.comparison ? row.comparison->All() : row.outcome == "finished") && (!row.task || row.task->Solved());
 }
 
 // The page's words: the language's optional text in UTF-8, each "%s" in turn replaced by the
@@ -85,9 +87,33 @@ std::string Px(double value) {
     return text;
 }
 
+// A grid point's pixel in the composite picture.
+int PixelX(int x) { return g::FieldLeft - g::CompositeLeft + g::GridSpacing * x; }
+int PixelY(int y) { return g::FieldTop - g::CompositeTop + g::GridSpacing * y; }
+
+// The thumbnail's scale for a crop: the same for the drawing and the target beside it.
+double ThumbScale(const PictureCrop& crop) {
+    return std::min({kThumbWidth / crop.width, kThumbHeight / crop.height, kMostEnlarged});
+}
+
+std::string Number(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+// The lines of a set as one SVG path: a move and a line for each.
+std::string PathOf(const SegmentSet& segments) {
+    std::string d;
+    for (const Segment& s : segments.List())
+        d += "M" + std::to_string(PixelX(s.x)) + " " + std::to_string(PixelY(s.y)) + (s.vertical ? "v" : "h") +
+             std::to_string(g::GridSpacing);
+    return d;
+}
+
 // The crop of the picture shown in a box of the thumbnail's size; a click opens the whole field.
 std::string Thumbnail(const std::string& picture, const PictureCrop& crop, const std::string& alt) {
-    const double scale = std::min({kThumbWidth / crop.width, kThumbHeight / crop.height, kMostEnlarged});
+    const double scale = ThumbScale(crop);
     const std::string src = EscapeMarkup(picture);
     return "<a class=\"thumb\" href=\"" + src + "\" style=\"width:" + Px(crop.width * scale) +
            ";height:" + Px(crop.height * scale) + "\"><img src=\"" + src + "\" alt=\"" + EscapeMarkup(alt) + "\"" +
@@ -142,7 +168,8 @@ const char* const kStyle =
     "a.thumb{display:block;overflow:hidden;border:1px solid #ccc}"
     "a.thumb img{display:block;max-width:none}"
     "img.enlarged{image-rendering:pixelated}"
-    "pre{margin:4px 0 0;max-height:30em;overflow:auto}";
+    "pre{margin:4px 0 0;max-height:30em;overflow:auto}"
+    "svg.difference{display:block;border:1px solid #ccc;background:#fff}";
 
 // A spreadsheet takes a cell that starts with one of these as a formula and runs it: a pupil's
 // file named "=HYPERLINK(...)" must stay text, so such a cell gets a leading apostrophe.
@@ -172,16 +199,17 @@ void Cover(PictureCrop& box, bool& any, int left, int top, int right, int bottom
 
 // Every marked point and the end point, each with a cell around it. The sprite is left to be
 // cut: on a small drawing it would take most of the thumbnail.
+// A grid point with a cell around it.
+void CoverPoint(PictureCrop& box, bool& any, int x, int y) {
+    const int px = PixelX(x), py = PixelY(y);
+    Cover(box, any, px - g::GridSpacing, py - g::GridSpacing, px + g::GridSpacing + 1, py + g::GridSpacing + 1);
+}
+
 void CoverRun(PictureCrop& box, bool& any, const RunReport& run) {
-    const auto cover = [&](int x, int y) {
-        const int px = g::FieldLeft - g::CompositeLeft + g::GridSpacing * x;
-        const int py = g::FieldTop - g::CompositeTop + g::GridSpacing * y;
-        Cover(box, any, px - g::GridSpacing, py - g::GridSpacing, px + g::GridSpacing + 1, py + g::GridSpacing + 1);
-    };
     for (int x = 0; x < FieldColumns; ++x)
         for (int y = 0; y < FieldRows; ++y)
-            if (run.Marked(x, y)) cover(x, y);
-    cover(run.walker.X, run.walker.Y);
+            if (run.Marked(x, y)) CoverPoint(box, any, x, y);
+    CoverPoint(box, any, run.walker.X, run.walker.Y);
 }
 
 // Widens one side of the crop to at least least pixels about its middle, inside the picture.
@@ -196,11 +224,16 @@ void Widen(int& start, int& length, int least, int whole) {
 
 }  // namespace
 
-PictureCrop DrawingCrop(const RunReport& run, const RunReport* reference) {
+PictureCrop DrawingCrop(const RunReport& run, const RunReport* reference, const SegmentSet* target) {
     PictureCrop box;
     bool any = false;
     CoverRun(box, any, run);
     if (reference) CoverRun(box, any, *reference);
+    if (target)
+        for (const Segment& s : target->List()) {
+            CoverPoint(box, any, s.x, s.y);
+            CoverPoint(box, any, s.x + !s.vertical, s.y + s.vertical);
+        }
     Widen(box.left, box.width, kLeastCells * g::GridSpacing, g::CompositeWidth);
     Widen(box.top, box.height, kLeastCells * g::GridSpacing, g::CompositeHeight);
     return box;
@@ -217,6 +250,8 @@ ClassReportRow RowOf(const RunReport& run) {
     row.heading = run.walker.Heading;
     row.commands = run.pauses;
     row.comparison = run.comparison;
+    row.task = run.task;
+    row.taskWords = run.taskWords;
     row.problemLine = run.problemLine;
     if (!run.lines) return row;
     const std::vector<std::string>& lines = *run.lines;
@@ -250,6 +285,36 @@ std::string ThumbnailName(std::size_t place, const std::string& path) {
     return name + ".png";
 }
 
+std::string DifferencePicture(const SegmentSet& target, const TaskVerdict& verdict, const PictureCrop& crop,
+                              const std::string& label) {
+    const double scale = ThumbScale(crop);
+    std::string svg = "<svg class=\"difference\" xmlns=\"http://www.w3.org/2000/svg\" role=\"img\" aria-label=\"" +
+                      EscapeMarkup(label) + "\" width=\"" + Number(crop.width * scale) + "\" height=\"" +
+                      Number(crop.height * scale) + "\" viewBox=\"" + std::to_string(crop.left) + " " +
+                      std::to_string(crop.top) + " " + std::to_string(crop.width) + " " + std::to_string(crop.height) +
+                      "\">";
+    // The grid points, for finding one's way as on the field.
+    std::string dots;
+    for (int x = 0; x < FieldColumns; ++x)
+        for (int y = 0; y < FieldRows; ++y)
+            dots += "M" + std::to_string(PixelX(x)) + " " + std::to_string(PixelY(y)) + "h0";
+    svg += "<path class=\"grid\" d=\"" + dots + "\" stroke=\"#999\" stroke-width=\"2\" stroke-linecap=\"round\"/>";
+    const struct {
+        const char* name;
+        const SegmentSet& lines;
+        const char* stroke;
+    } layers[] = {
+        {"target", target, "stroke=\"#c8c8c8\" stroke-width=\"7\" stroke-linecap=\"round\""},
+        {"missing", verdict.missing, "stroke=\"#c00000\" stroke-width=\"3\" stroke-dasharray=\"4 3\""},
+        {"extra", verdict.extra, "stroke=\"#0050d0\" stroke-width=\"3\""},
+    };
+    for (const auto& layer : layers)
+        if (!layer.lines.Empty())
+            svg += "<path class=\"" + std::string(layer.name) + "\" d=\"" + PathOf(layer.lines) + "\" fill=\"none\" " +
+                   layer.stroke + "/>";
+    return svg + "</svg>";
+}
+
 std::string DiffersWords(const Comparison& c) {
     std::string words;
     for (const auto& [differs, word] : {std::pair{!c.sameTrail, "drawing"}, std::pair{!c.samePosition, "end point"},
@@ -260,17 +325,19 @@ std::string DiffersWords(const Comparison& c) {
 
 std::string ClassReportHtml(const std::vector<ClassReportRow>& rows, const ClassReportHeading& heading) {
     const Words words(heading.texts);
-    const bool compared = !heading.reference.empty();
+    const bool compared = !heading.reference.empty(), tasked = !heading.task.empty();
     const auto bad = std::count_if(rows.begin(), rows.end(), [](const ClassReportRow& r) { return !Good(r); });
     const std::string title = EscapeMarkup(words("ReportTitle"));
     const std::string counted =
-        compared ? words("ReportNotMatching", {std::to_string(bad), std::to_string(rows.size()), "\x01"})
-                 : words("ReportNotFinished", {std::to_string(bad), std::to_string(rows.size())});
-    // The reference's name goes in as code, into the escaped sentence.
+        tasked     ? words("ReportNotSolved", {std::to_string(bad), std::to_string(rows.size()), "\x01"})
+        : compared ? words("ReportNotMatching", {std::to_string(bad), std::to_string(rows.size()), "\x01"})
+                   : words("ReportNotFinished", {std::to_string(bad), std::to_string(rows.size())});
+    // The task's or the reference's name goes in as code, into the escaped sentence.
     std::string summary = EscapeMarkup(counted);
     const std::size_t mark = summary.find('\x01');
     if (mark != std::string::npos)
-        summary.replace(mark, 1, "<code>" + EscapeMarkup(NameAsUtf8(heading.reference)) + "</code>");
+        summary.replace(mark, 1, "<code>" + EscapeMarkup(NameAsUtf8(tasked ? heading.task : heading.reference)) + "</code>");
+    if (tasked) summary += "</p>\n<p class=\"legend\">" + EscapeMarkup(words("ReportTaskLegend"));
     std::string page = "<!DOCTYPE html>\n<html lang=\"" + PageLanguage(heading.locale) +
                        "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + title + "</title>\n<style>" + kStyle +
                        "</style>\n</head>\n<body>\n<h1>" + title + "</h1>\n<p>" + summary + "</p>\n<p>" +
@@ -278,8 +345,10 @@ std::string ClassReportHtml(const std::vector<ClassReportRow>& rows, const Class
     std::vector<const char*> columns = {"ReportProgram", "ReportOutcome", "ReportMessage", "ReportWhy",
                                         "ReportEnd",     "ReportCommands"};
     if (compared) columns.push_back("ReportMatches");
+    if (tasked) columns.insert(columns.end(), {"ReportSolved", "ReportTaskVerdict"});
     columns.push_back("ReportDrawing");
     if (compared) columns.push_back("ReportReference");
+    if (tasked) columns.push_back("ReportTarget");
     columns.push_back("ReportText");
     for (const char* column : columns) page += "<th>" + EscapeMarkup(words(column)) + "</th>";
     page += "</tr></thead>\n<tbody>\n";
@@ -293,10 +362,19 @@ std::string ClassReportHtml(const std::vector<ClassReportRow>& rows, const Class
         if (compared)
             page += "<td>" + (row.comparison ? EscapeMarkup(words(row.comparison->All() ? "ReportYes" : "ReportNo")) : "") +
                     "</td>";
+        if (tasked)
+            page += "<td>" + (row.task ? EscapeMarkup(words(row.task->Solved() ? "ReportYes" : "ReportNo")) : "") +
+                    "</td><td class=\"verdict\">" + EscapeMarkup(row.taskWords) + "</td>";
         const bool drawn = !row.picture.empty();
         page += "<td>" + (drawn ? Thumbnail(row.picture, row.crop, words("ReportDrawingOf", {file})) : "") + "</td>";
         if (compared)
             page += "<td>" + (drawn ? Thumbnail(heading.referencePicture, row.crop, words("ReportReferenceDrawing")) : "") +
+                    "</td>";
+        if (tasked)
+            page += "<td>" +
+                    (drawn && row.task ? DifferencePicture(heading.target, *row.task, row.crop,
+                                                           words("ReportDifferenceOf", {file}))
+                                       : "") +
                     "</td>";
         page += "<td>" + ProgramText(row, words) + "</td></tr>\n";
     }
@@ -306,7 +384,9 @@ std::string ClassReportHtml(const std::vector<ClassReportRow>& rows, const Class
 std::string ClassReportCsv(const std::vector<ClassReportRow>& rows, const ClassReportHeading& heading) {
     const LanguageTexts english;
     const Words words(english);
-    std::string csv = "file,outcome,message,x,y,heading,commands,matches,differs,line,picture\r\n";
+    const bool tasked = !heading.task.empty();
+    std::string csv = "file,outcome,message,x,y,heading,commands,matches,differs,line,picture";
+    csv += tasked ? ",solved,missing,extra,verdict\r\n" : "\r\n";
     for (const ClassReportRow& row : rows) {
         const std::string message = row.stoppedBy != StoppedBy::Nothing ? NoEnd(row, heading, words) : row.message;
         const std::string matches = row.comparison ? (row.comparison->All() ? "yes" : "no") : "";
@@ -314,7 +394,14 @@ std::string ClassReportCsv(const std::vector<ClassReportRow>& rows, const ClassR
                std::to_string(row.x) + "," + std::to_string(row.y) + "," + HeadingNames[row.heading & 3] + "," +
                std::to_string(row.commands) + "," + matches + "," +
                CsvField(row.comparison ? DiffersWords(*row.comparison) : "") + "," +
-               (row.problemLine >= 0 ? std::to_string(row.problemLine + 1) : "") + "," + CsvField(row.picture) + "\r\n";
+               (row.problemLine >= 0 ? std::to_string(row.problemLine + 1) : "") + "," + CsvField(row.picture);
+        if (tasked && row.task)
+            csv += std::string(",") + (row.task->Solved() ? "yes" : "no") + "," + std::to_string(row.task->missing.Count()) +
+                   "," + std::to_string(row.task->extra.Count()) + "," +
+                   CsvField(english.codePage->ToUtf8(VerdictWords(*row.task, english)));
+        else if (tasked)
+            csv += ",,,,";
+        csv += "\r\n";
     }
     return csv;
 }

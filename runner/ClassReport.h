@@ -5,6 +5,7 @@
 
 #include "core/field/Field.h"
 #include "core/localisation/Language.h"
+#include "core/program/TaskCheck.h"
 #include "runner/Report.h"
 
 namespace tarvo {
@@ -16,8 +17,9 @@ struct PictureCrop {
 
 // The drawn part of the field, large enough to show a missing side: every marked point of the
 // trail and the actor's end point, with a cell's margin, at least a few cells wide. With a
-// reference, the same part of both pictures, so that they can be set side by side.
-PictureCrop DrawingCrop(const RunReport& run, const RunReport* reference);
+// reference, the same part of both pictures, so that they can be set side by side; with a
+// task's target, its lines too, so that the target beside the drawing shows the same part.
+PictureCrop DrawingCrop(const RunReport& run, const RunReport* reference, const SegmentSet* target = nullptr);
 
 // One pupil's program in the class report.
 struct ClassReportRow {
@@ -28,6 +30,8 @@ struct ClassReportRow {
     int x = 0, y = 0, heading = 0;
     unsigned long commands = 0;  // carried out
     std::optional<Comparison> comparison;  // none without a reference
+    std::optional<TaskVerdict> task;       // none without a task
+    std::string taskWords;                 // UTF-8: the verdict in the page's language
     int problemLine = -1;     // from 0: the rejected line or the run error's line
     std::string problemText;  // UTF-8: that line as written
     std::vector<std::string> programLines;  // UTF-8; none for a file that could not be read
@@ -39,6 +43,8 @@ struct ClassReportRow {
 struct ClassReportHeading {
     std::string reference;         // the reference's path, empty for none
     std::string referencePicture;  // relative to the report's folder
+    std::string task;              // the task file's path, empty for none
+    SegmentSet target;             // the task's drawing
     unsigned long maxCommands = 0;  // the limits that stop a program without end
     double timeoutSeconds = 0;
     LanguageTexts texts;  // the page's words: its optional texts, English where it has none
@@ -62,6 +68,12 @@ std::string ThumbnailName(std::size_t place, const std::string& path);
 // joined by ", ".
 std::string DiffersWords(const Comparison& comparison);
 
+// The task's target over the same part of the field as the row's thumbnail: its lines faint,
+// the ones the drawing lacks dashed and the ones drawn beyond it solid in another colour, as
+// an SVG picture made of numbers alone.
+std::string DifferencePicture(const SegmentSet& target, const TaskVerdict& verdict, const PictureCrop& crop,
+                              const std::string& label);
+
 // A static page, readable offline, in the heading's language: the table of rows with their
 // drawings beside them (the pictures are files next to it). Every pupil-controlled text is
 // escaped.
@@ -70,7 +82,8 @@ std::string ClassReportHtml(const std::vector<ClassReportRow>& rows, const Class
 // The same rows as comma-separated values (RFC 4180: CR LF lines, fields quoted where needed),
 // in English whatever the page's language, for a spreadsheet or a script; a text a
 // spreadsheet would take as a formula (starting with =, +, -, @, TAB or CR) starts with an
-// apostrophe, which keeps it text.
+// apostrophe, which keeps it text. With a task, each row ends in whether the program solves it
+// and the verdict in English words.
 std::string ClassReportCsv(const std::vector<ClassReportRow>& rows, const ClassReportHeading& heading = {});
 
 }  // namespace tarvo

@@ -8,6 +8,7 @@
 #include "core/localisation/IniFile.h"
 #include "runner/ClassReport.h"
 #include "runner/Modes.h"
+#include "runner/TaskReport.h"
 
 namespace tarvo {
 
@@ -33,6 +34,13 @@ public:
         heading_.locale = IniReadString(languagePath_, "General", "Locale");
     }
 
+    // With a task, each row shows its verdict, and the target beside the drawing.
+    void TakeTask(const Task& task, const std::string& path) {
+        heading_.task = path;
+        heading_.target = task.target;
+        target_ = &heading_.target;
+    }
+
     void TakeReference(const RunReport& run, const PictureBytes& picture, FileWriters& writers) override {
         heading_.reference = run.file;
         heading_.referencePicture = "pictures/reference.png";
@@ -46,7 +54,7 @@ public:
         ClassReportRow row = RowOf(run);
         if (run.picture) {
             row.picture = ThumbnailName(rows_.size() + 1, run.file);
-            row.crop = DrawingCrop(run, reference_ ? &*reference_ : nullptr);
+            row.crop = DrawingCrop(run, reference_ ? &*reference_ : nullptr, target_);
             writers.Write(folder_ + "/" + row.picture, picture.png);
         }
         rows_.push_back(std::move(row));
@@ -75,13 +83,23 @@ private:
     std::vector<ClassReportRow> rows_;
     ClassReportHeading heading_;
     std::optional<RunReport> reference_;
+    const SegmentSet* target_ = nullptr;
 };
 
 }  // namespace
 
-int ClassReportMode(const RunnerOptions& o, const RunnerContext& context) {
+int ClassReportMode(const RunnerOptions& given, const RunnerContext& context) {
+    // A task settles the start, the language and the command limit, as --task alone does.
+    Task task;
+    RunnerOptions o = given;
+    if (given.task)
+        if (Refusal refusal = LoadTask(given, context.appFolder, task, o)) return Refuse(context, *refusal);
     ClassReportPages pages(o, context.appFolder);
     Batch batch(o, context, &pages);
+    if (o.task) {
+        pages.TakeTask(task, *o.task);
+        batch.CheckAgainst(task);
+    }
     const std::function<Refusal()> phases[] = {
         [&] { return batch.CheckDrawing(); }, [&] { return batch.LoadLanguage(); },
         [&] {

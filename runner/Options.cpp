@@ -12,7 +12,7 @@ const char* const RunnerUsage =
     "                 [--line-counts] [--trace] [--at K] [--task TASK]\n"
     "                 [--] PROGRAM...\n"
     "       tarvo-run --report FOLDER [--language FILE|auto] [--start X,Y,H] [--compare-to REFERENCE]\n"
-    "                 [--max-pauses N] [--timeout SECONDS] [--] PROGRAM...\n"
+    "                 [--task TASK] [--max-pauses N] [--timeout SECONDS] [--] PROGRAM...\n"
     "       tarvo-run --translate-to FILE [--language FILE] [--] PROGRAM\n"
     "       tarvo-run --check-language FILE";
 
@@ -116,8 +116,8 @@ void CheckModes(const RunnerOptions& o) {
         throw UsageError("--translate-to needs the program's language file, not --language auto");
     }
     // A task gives the start itself, and is checked by the runs of programs alone.
-    if (o.task && (o.startGiven || o.checkLanguage || o.translateTo || !o.report.empty()))
-        throw UsageError("--task goes with neither --start, --check-language, --translate-to nor --report");
+    if (o.task && (o.startGiven || o.checkLanguage || o.translateTo))
+        throw UsageError("--task goes with neither --start, --check-language nor --translate-to");
     if (o.at && (o.checkLanguage || o.translateTo || !o.report.empty() || o.compareTo))
         throw UsageError("--at shows a moment of each run, and goes with neither --report, --compare-to, --translate-to nor --check-language");
 }

@@ -8,6 +8,11 @@
 
 namespace tarvo {
 
+// Reads the --task file and takes what it settles into the options: the start, the language the
+// task is written in (unless --language names another), and the command limit, which also ends
+// an endless loop.
+Refusal LoadTask(const RunnerOptions& given, const std::string& appFolder, Task& task, RunnerOptions& o);
+
 // Gives the run its verdict on the task, and the verdict's words in the language.
 void CheckTaskRun(const Task& task, const Program& program, const LanguageTexts& texts, RunReport& run);
 
