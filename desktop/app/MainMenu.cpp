@@ -44,6 +44,7 @@ std::vector<MenuCommand> MainWindow::MenuCommands() {
          [this](QAction&) {
              timeline_->Forget();
              session_.field.ResetField();
+             lastRunStart_.reset();
          }},
         {Kind::Item, "ProgramNou1", "FisierNou1", "Program Nou", Caption(K::New1), "Ctrl+P", -1,
          [this](QAction&) { if (document_->New()) StartAfresh(); }},
@@ -54,6 +55,8 @@ std::vector<MenuCommand> MainWindow::MenuCommands() {
         // Captions of the later items come from their optional language keys (English built in).
         {Kind::Item, "SalvareCa1", "File1", "", OptionalCaption("SaveAs"), "Ctrl+Shift+S", -1,
          [this](QAction&) { document_->SaveAs(); }},
+        {Kind::Item, "SalvareSarcina1", "File1", "", OptionalCaption("SaveAsTask"), nullptr, -1,
+         [this](QAction&) { SaveAsTask(); }},
         {Kind::Item, "SalvareImagine1", "File1", "", OptionalCaption("SavePicture"), nullptr, -1,
          [this](QAction&) { pictures_->Save(); }},
         {Kind::Separator, "N1", "File1", nullptr, {}},

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHelpEvent>
@@ -39,6 +40,7 @@
 #include "desktop/field/PictureFile.h"
 #include "desktop/language/DesktopHost.h"
 #include "desktop/localisation/ProgramLanguageQuestion.h"
+#include "desktop/task/SaveAsTaskDialog.h"
 
 namespace tarvo {
 
@@ -306,8 +308,12 @@ void MainWindow::RunFrom(RunStart start) {
     CountingHost counted(host);
     const std::vector<std::string> lines = editor_->Lines();
     // Only a run of its own can be built again: one given inside another is mixed with it.
-    if (runsGoing_ == 0) timeline_->RunStarts(lines, counted);
-    else timeline_->Forget();
+    if (runsGoing_ == 0) {
+        timeline_->RunStarts(lines, counted);
+        lastRunStart_ = session_.field.GetWalker();
+    } else {
+        timeline_->Forget();
+    }
     ++runsGoing_;
     ShowPaused();
     fieldView_->PaintByFrames(true);
@@ -423,6 +429,20 @@ void MainWindow::StartAfresh() {
     SetMode(false);
     editor_->TakeFocus();
     session_.field.ResetField();
+    lastRunStart_.reset();
+}
+
+void MainWindow::SaveAsTask() {
+    if (!taskSaver_) taskSaver_ = std::make_unique<TaskSaver>(*this);
+    const std::string language = FindLanguageFile(PathBytes(appFolder_), session_.CurrentLanguage).path;
+    const TaskSource source{session_.field.Segments(), lastRunStart_.value_or(Walker{}), session_.field.GetWalker(),
+                            editor_->Lines(), language.substr(language.rfind('/') + 1)};
+    // The task goes beside the program, named after it.
+    const QFileInfo program(document_->FilePath());
+    const QString start = program.fileName().isEmpty()
+                              ? QString()
+                              : program.absolutePath() + QLatin1Char('/') + program.completeBaseName() + QStringLiteral(".tvt");
+    taskSaver_->Save(texts_, source, start);
 }
 
 void MainWindow::ApplyLanguage(int n) {

@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@ class SoundOutput;
 class ConditionDialog;
 class HelpWindow;
 class RunTimeline;
+class TaskSaver;
 
 // The dialogs the main window opens. Each is labelled with the main window's language; one
 // that is not there is passed over.
@@ -129,6 +131,8 @@ private:
     // After a program file was opened (Open, the command line): StartAfresh, then the offer
     // for a program written in another language's words.
     void StartOpenedProgram();
+    // File > Save as Task...: the drawing as the target, from where the last run started.
+    void SaveAsTask();
     void OfferProgramsLanguage();
     void ChooseLanguage(int n);
     void UseLanguageTexts(int n, const LanguageTexts& texts);
@@ -158,6 +162,10 @@ private:
     std::unique_ptr<InsertionCommands> insertion_;
     std::unique_ptr<PictureFile> pictures_;
     std::unique_ptr<RunTimeline> timeline_;  // after the view and the editor, which it shows moments in
+    std::unique_ptr<TaskSaver> taskSaver_;  // made at first use
+    // Where the last run since the field was reset started; none: the drawing was made by hand
+    // from the reset place.
+    std::optional<Walker> lastRunStart_;
     QToolButton* manualButton_ = nullptr;
     QToolButton* automaticButton_ = nullptr;
     QToolButton* pauseButton_ = nullptr;  // shown pressed while the run is halted

@@ -38,6 +38,8 @@ public:
     QString& TitleText() { return titleText_; }
     // The name shown in the title: the file's name without its folders.
     const QString& FileName() const { return fileName_; }
+    // The full name of the program's file; empty until it has one.
+    const QString& FilePath() const { return filePath_; }
     // Shows the caption anew: the title, a "*" while there are unsaved changes, the file name.
     void ShowCaption();
 
