@@ -86,6 +86,11 @@ std::vector<MenuCommand> MainWindow::MenuCommands() {
          [this](QAction&) { OneStep(); }},
         {Kind::Item, "PasInapoi1", "Optiuni1", "Pas inapoi", OptionalCaption("StepBack"), "Shift+F7", -1,
          [this](QAction&) { StepBack(); }},
+        // The tool bar is not on the way of Tab: its commands have items and keys of their own.
+        {Kind::Item, "ControlulTextului1", "Optiuni1", "Controlul textului", Caption(K::Check), "F9", -1,
+         [this](QAction&) { CheckProgramText(); }},
+        {Kind::Item, "ExecutareManuala1", "Optiuni1", "Executarea manuala", Caption(K::ManualExec), "F8", -1,
+         [this](QAction&) { SetMode(!session_.run.ManualMode); }},
         {Kind::Item, "ContorLinii1", "Optiuni1", "Contor de linii", OptionalCaption("LineCounts")},
         {Kind::Submenu, "Vedere1", nullptr, "", OptionalCaption("View")},
         {Kind::Item, "Marire1", "Vedere1", "", OptionalCaption("ZoomIn"), "Ctrl++; Ctrl+=", -1,

@@ -26,7 +26,9 @@
 #include "core/localisation/IniFile.h"
 #include "core/localisation/Recognition.h"
 #include "desktop/app/HelpWindow.h"
+#include "desktop/app/KeyboardOrder.h"
 #include "desktop/app/RunTimeline.h"
+#include "desktop/common/FocusMark.h"
 #include "desktop/common/MessageBoxes.h"
 #include "desktop/common/Text.h"
 #include "desktop/common/WindowStyle.h"
@@ -125,6 +127,10 @@ MainWindow::MainWindow(Session& session, const WindowContext& context, QWidget* 
     languageItem_ = items.at("SelectLanguage1");
     zoomInItem_ = items.at("Marire1");
     zoomOutItem_ = items.at("Micsorare1");
+    manualItem_ = items.at("ExecutareManuala1");
+    manualItem_->setCheckable(true);
+    OrderForKeyboard(*centralWidget());
+    MarkKeyboardFocus();
     // Ctrl+Y redoes on every desktop, as pupils know it; where the platform's own keys include
     // it, the editor takes the key first. Each item is in use while there is a step to take.
     for (const auto& [name, available] : {std::pair("Anulare1", &QPlainTextEdit::undoAvailable),
@@ -179,9 +185,9 @@ void MainWindow::BuildToolBar(QWidget* clientArea) {
     // their places; their hints are optional language texts, which the language puts on.
     const ToolRow tools[] = {
         {"ToolButton4", "Iesire", CopiedHint(K::Exit, "Iesire1"), 3, nullptr, [this] { close(); }},
-        {"ToolButton5", "Executarea manuala", Hint(K::ManualExec), 4, &manualButton_, [this] { SetMode(true); }},
-        {"ToolButton6", "Executarea automata", Hint(K::AutoExec), 5, &automaticButton_, [this] { SetMode(false); }},
-        {"ToolButton2", "Controlul textului", Hint(K::Check), 1, nullptr, [this] { CheckProgramText(); }},
+        {"ToolButton5", "Executarea manuala", Hint(K::ManualExec), 4, &manualButton_, [this] { SetMode(true); }, "F8"},
+        {"ToolButton6", "Executarea automata", Hint(K::AutoExec), 5, &automaticButton_, [this] { SetMode(false); }, "F8"},
+        {"ToolButton2", "Controlul textului", Hint(K::Check), 1, nullptr, [this] { CheckProgramText(); }, "F9"},
         {"ToolButton3", "Stoparea Executiei", Hint(K::Stop), 2, nullptr, [this] { StopRun(); }, "Shift+F5"},
         {"ToolButton1", "Executare", Hint(K::Run), 0, nullptr, [this] { RunOrContinue(); }, "F5"},
         {"ToolButton7", "", OptionalHint("PauseRun"), 6, &pauseButton_, [this] { PauseOrContinue(); }, "F6"},
@@ -232,6 +238,7 @@ void MainWindow::BuildEditorPanel(QWidget* clientArea) {
         button->setText(FromBytes(row.caption));
         connect(button, &QToolButton::clicked, this, row.command);
         labelled_.mainControls.push_back({row.name, row.text});
+        if (!firstQuickButton_) firstQuickButton_ = button;
     }
     editor_ = std::make_unique<ProgramEditor>(*panel, session_.vocabulary);
 }
@@ -389,7 +396,11 @@ void MainWindow::SetMode(bool manual) {
 // menu, so that their shortcuts do nothing either.
 void MainWindow::ShowMode() {
     const bool manual = session_.run.ManualMode;
+    // Keys that were typing the program move the actor now: they go to the quick buttons.
+    const bool typing = focusWidget() == &editor_->Text();
     editor_->SetEditable(!manual);
+    if (manual && typing) firstQuickButton_->setFocus(Qt::OtherFocusReason);
+    manualItem_->setChecked(manual);
     manualButton_->setChecked(manual);
     automaticButton_->setChecked(!manual);
     for (QAction* item : commandsItem_->menu()->findChildren<QAction*>()) item->setEnabled(!manual);

@@ -169,6 +169,8 @@ private:
     QToolButton* manualButton_ = nullptr;
     QToolButton* automaticButton_ = nullptr;
     QToolButton* pauseButton_ = nullptr;  // shown pressed while the run is halted
+    QToolButton* firstQuickButton_ = nullptr;  // where the keyboard goes in manual mode
+    QAction* manualItem_ = nullptr;  // ticked in manual mode
     int runsGoing_ = 0;  // an Execute given during a run runs inside it
     QAction* commandsItem_ = nullptr;  // the Commands menu, out of use in manual mode
     QAction* languageItem_ = nullptr;

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -63,7 +64,8 @@ void ConditionDialog::BuildControls() {
     ok->setObjectName(QString::fromLatin1(button.control));
     ok->setGeometry(button.place);
     ok->setFont(MakeFont(button.font));
-    // Neither the default nor the cancel button: Return and Escape do nothing.
+    // Return is taken by the dialog itself (keyPressEvent): as the default button it would be
+    // drawn otherwise than designed.
     ok->setAutoDefault(false);
     ok->setDefault(false);
     setTabOrder(conditionBox_, ok);
@@ -71,10 +73,10 @@ void ConditionDialog::BuildControls() {
     connect(ok, &QPushButton::clicked, this, &ConditionDialog::accept);
 }
 
-QString ConditionDialog::Choose(const QString& blockKeyword, const CodePage& page) {
+std::optional<QString> ConditionDialog::Choose(const QString& blockKeyword, const CodePage& page) {
     keyword_ = blockKeyword;
     page_ = &page;
-    exec();
+    if (exec() != Accepted) return std::nullopt;
     return condition_;
 }
 
@@ -131,6 +133,13 @@ void ConditionDialog::showEvent(QShowEvent* event) {
     StartOnFirstCondition();
     ShowKeyword();
     QDialog::showEvent(event);
+}
+
+// Return takes the condition shown, as the button does, wherever the keyboard is; while the
+// list is open, the list takes it first to choose its entry. Escape cancels (the dialog's own).
+void ConditionDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return accept();
+    QDialog::keyPressEvent(event);
 }
 
 void ConditionDialog::hideEvent(QHideEvent* event) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -12,25 +14,24 @@ class QLabel;
 namespace tarvo {
 
 // The condition dialog: the four conditions of the applied language, under the keyword of the
-// block being built. It cannot be cancelled; whatever closes it leaves one of the four
-// conditions as its condition.
+// block being built. Its button or Return takes the condition shown; Escape (or the window's
+// close request) cancels, so that a pupil at the keyboard can also change their mind. Whatever
+// closes it leaves one of the four conditions as its condition.
 class ConditionDialog : public QDialog {
     Q_OBJECT
 
 public:
     explicit ConditionDialog(const Vocabulary& vocabulary, QWidget* parent = nullptr);
 
-    // Shows the dialog under the block's keyword (at most 10 characters) until its button
-    // closes it; returns the condition then chosen.
-    QString Choose(const QString& blockKeyword, const CodePage& page);
+    // Shows the dialog under the block's keyword (at most 10 characters) until it closes;
+    // returns the condition then chosen, or nothing when it was cancelled.
+    std::optional<QString> Choose(const QString& blockKeyword, const CodePage& page);
     // The condition chosen when the dialog last closed; empty before it first closed.
     const QString& Condition() const { return condition_; }
 
-    // Only its button closes the dialog: Escape and the window's close request change nothing.
-    void reject() override {}
-
 protected:
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 

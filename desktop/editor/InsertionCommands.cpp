@@ -109,11 +109,12 @@ void InsertionCommands::InsertCall(const QString& title) {
 void InsertionCommands::InsertWhile() { InsertConditionBlock(Insertion::While); }
 void InsertionCommands::InsertIfElse() { InsertConditionBlock(Insertion::IfElse); }
 
-// The condition dialog cannot be cancelled: it always hands back one of the conditions.
+// A cancelled condition dialog inserts nothing.
 void InsertionCommands::InsertConditionBlock(Insertion command) {
     if (!conditions_) return;
-    const QString condition = conditions_->Choose(FromBytes(ConditionLabelFor(vocabulary_, command), editor_.Page()), editor_.Page());
-    editor_.InsertAtCaret(TemplateLines(vocabulary_, command, ToBytes(condition, editor_.Page())));
+    const std::optional<QString> condition =
+        conditions_->Choose(FromBytes(ConditionLabelFor(vocabulary_, command), editor_.Page()), editor_.Page());
+    if (condition) editor_.InsertAtCaret(TemplateLines(vocabulary_, command, ToBytes(*condition, editor_.Page())));
 }
 
 }  // namespace tarvo

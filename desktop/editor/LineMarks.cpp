@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -35,12 +37,60 @@ void ScrollTo(QPlainTextEdit& editor, const QTextBlock& block) {
     constexpr int LinesAbove = 3;
     editor.verticalScrollBar()->setValue(std::max(0, block.firstLineNumber() - LinesAbove));
 }
+// The frames of the marked lines, drawn over the editor's text area; they take no clicks.
+// They are as thick as a line is high at the window's zoom, a seventh of it, so that they
+// read at every zoom; a dash is twice as long as its gap.
+class MarkFrames : public QWidget {
+public:
+    MarkFrames(QPlainTextEdit& editor, const LineMarks& marks) : QWidget(&editor), editor_(editor), marks_(marks) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        editor.viewport()->installEventFilter(this);
+        // Scrolling, wrapping and repainting the text move the lines: the frames follow.
+        connect(&editor, &QPlainTextEdit::updateRequest, this, [this] { update(); });
+        setGeometry(editor.viewport()->geometry());
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Move) setGeometry(editor_.viewport()->geometry());
+        return false;
+    }
+
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        Frame(painter, marks_.FailingLine(), Qt::DashLine);
+        Frame(painter, marks_.RunningLine(), Qt::SolidLine);
+    }
+
+private:
+    // Round every displayed piece of the line, across the whole width.
+    void Frame(QPainter& painter, int line, Qt::PenStyle style) {
+        if (!InText(*editor_.document(), line)) return;
+        const QTextBlock block = editor_.document()->findBlockByNumber(line);
+        QTextCursor end(block);
+        end.movePosition(QTextCursor::EndOfBlock);
+        const QRect first = editor_.cursorRect(QTextCursor(block));
+        const QRect last = editor_.cursorRect(end);
+        const int thickness = std::max(1, first.height() / 7);
+        QPen pen(Qt::black, thickness, style, Qt::FlatCap, Qt::MiterJoin);
+        if (style != Qt::SolidLine) pen.setDashPattern({4.0, 2.0});
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        const qreal inset = thickness / 2.0;
+        painter.drawRect(QRectF(QPointF(inset, first.top() + inset), QPointF(width() - inset, last.bottom() + 1 - inset)));
+    }
+
+    QPlainTextEdit& editor_;
+    const LineMarks& marks_;
+};
 }  // namespace
 
 const QColor LineMarks::RunningColour = QColor(255, 236, 150);  // pale yellow
 const QColor LineMarks::FailingColour = QColor(255, 190, 190);  // pale red
 
-LineMarks::LineMarks(QPlainTextEdit& editor) : QObject(&editor), editor_(editor) {
+LineMarks::LineMarks(QPlainTextEdit& editor)
+    : QObject(&editor), editor_(editor), frames_(new MarkFrames(editor, *this)) {
     // Only a change of characters is an edit: colouring the words or moving the caret is not.
     connect(editor.document(), &QTextDocument::contentsChange, this,
             [this](int, int removed, int added) { TextChanged(removed, added); });
@@ -85,6 +135,7 @@ void LineMarks::Refresh() {
     if (InText(document, failing_)) AddBand(bands, document, failing_, FailingColour);
     if (InText(document, running_)) AddBand(bands, document, running_, RunningColour);
     editor_.setExtraSelections(bands);
+    frames_->update();
 }
 
 }  // namespace tarvo

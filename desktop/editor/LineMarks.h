@@ -3,14 +3,17 @@
 #include <QObject>
 
 class QPlainTextEdit;
+class QWidget;
 
 namespace tarvo {
 
 // Two marks in the editor that show a pupil where the program is: the line whose command a
 // run is carrying out, and the line at which a check or a run failed. Both are bands of
 // colour laid behind whole lines, never selections, so the text stays as it is, and neither
-// moves the caret: the next inserted command goes where the pupil left it. Lines are the
-// editor's logical lines.
+// moves the caret: the next inserted command goes where the pupil left it. Colour alone would
+// leave a pupil who cannot tell the two colours apart guessing, so each band also has a frame
+// round it: unbroken for the running line, dashed for the failing one. Lines are the editor's
+// logical lines.
 class LineMarks : public QObject {
     Q_OBJECT
 
@@ -42,6 +45,7 @@ private:
     void Refresh();
 
     QPlainTextEdit& editor_;
+    QWidget* frames_;  // the editor's, over its text
     int running_ = -1;
     int failing_ = -1;
 };

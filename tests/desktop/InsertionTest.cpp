@@ -221,9 +221,6 @@ TEST_F(EditingTest, TypingAnythingButAnEntryGivesTheFirstEntry) {
         EXPECT_EQ(Control<QComboBox>(*dialog, "ComboBox1")->currentText(), QStringLiteral("EDGE"));
         Control<QComboBox>(*dialog, "ComboBox1")->lineEdit()->setText(QStringLiteral("LINE"));
         EXPECT_EQ(Control<QComboBox>(*dialog, "ComboBox1")->currentText(), QStringLiteral("LINE"));
-        // Escape does not close it: only its button does.
-        QTest::keyClick(dialog, Qt::Key_Escape);
-        EXPECT_TRUE(dialog->isVisible());
         Control<QPushButton>(*dialog, "Button1")->click();
     });
     Trigger("CitConditie1");

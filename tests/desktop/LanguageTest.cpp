@@ -170,7 +170,7 @@ TEST_F(MainWindowTest, TheLanguageIsAppliedInTheLanguagesOrder) {
         "CitireFisier1", "SalvareFisier1", "Iesire1", "Copiere1", "Paste1", "Cut1", "ComenziSimple1",
         "ComenziCompuse1", "Pas1", "Salt1", "Rotire1", "RepetaNori1", "ProceduraNume1", "ExecutaNumeProcedura1",
         "CitConditie1", "DacaConditieAltfel1", "ConfigurareaVitezei1", "SelectLanguage1", "Despre1",
-        "ExecutareProgram1", "StopareExecutie1", "Ajutor2",
+        "ExecutareProgram1", "StopareExecutie1", "ControlulTextului1", "ExecutareManuala1", "Ajutor2",
         "SpeedButton1", "SpeedButton2", "SpeedButton3", "ToolButton4", "ToolButton1", "ToolButton3", "ToolButton2",
         "ToolButton5", "ToolButton6", "(title)"};
     const std::vector<std::string> optionalRows = {
