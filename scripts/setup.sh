@@ -16,7 +16,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-multimedia-dev libsimpleini-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation fonts-dejavu-core qt6-translations-l10n
+  fonts-liberation fonts-dejavu-core qt6-translations-l10n qt6-l10n-tools
   xvfb xauth xdotool imagemagick openbox x11-utils chromium
   clang libclang-rt-14-dev
   dpkg-dev file lintian desktop-file-utils appstream shared-mime-info man-db

@@ -107,7 +107,7 @@ QImage ExamplePicture(const std::vector<std::string>& lines, const Vocabulary& v
     return picture;
 }
 
-void ShowCompoundHelp(QTextBrowser& page, const LanguageTexts& texts, const Vocabulary& vocabulary) {
+void ShowCompoundHelp(QTextBrowser& page, const LanguageTexts& texts, const Vocabulary& vocabulary, int zoom) {
     QTextDocument& document = *page.document();
     const std::vector<HelpExample> examples =
         HelpExamples(vocabulary, {texts.Text("HelpProcedureName"), texts.Text("HelpNote")});
@@ -120,8 +120,9 @@ void ShowCompoundHelp(QTextBrowser& page, const LanguageTexts& texts, const Voca
             QStringList lines;
             for (const std::string& line : example.lines) lines << Html(line, *texts.codePage);
             html += QStringLiteral("<pre>%1</pre>").arg(lines.join(QLatin1Char('\n')));
-            const QImage picture = ExamplePicture(example.lines, vocabulary);
+            QImage picture = ExamplePicture(example.lines, vocabulary);
             if (picture.isNull()) continue;
+            if (zoom > 1) picture = picture.scaled(picture.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
             const QUrl name(QStringLiteral("example:%1").arg(pictures.size() + 1));
             pictures.emplace_back(name, picture);
             html += QStringLiteral("<p><img src=\"%1\"></p>").arg(name.toString());

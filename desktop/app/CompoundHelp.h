@@ -20,7 +20,8 @@ QImage ExamplePicture(const std::vector<std::string>& lines, const Vocabulary& v
 
 // The help's page on the compound commands: for each command its title (the menu item's
 // caption), what it does, an example in the language's own keywords and the picture of what
-// the example draws; then the conditions and the comments.
-void ShowCompoundHelp(QTextBrowser& page, const LanguageTexts& texts, const Vocabulary& vocabulary);
+// the example draws; then the conditions and the comments. The pictures grow with the page's
+// text at the window's zoom, every pixel a zoom x zoom block.
+void ShowCompoundHelp(QTextBrowser& page, const LanguageTexts& texts, const Vocabulary& vocabulary, int zoom = 1);
 
 }  // namespace tarvo

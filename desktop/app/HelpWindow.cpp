@@ -11,6 +11,7 @@
 #include "desktop/app/CompoundHelp.h"
 #include "desktop/common/Text.h"
 #include "desktop/common/WindowStyle.h"
+#include "desktop/common/Zoom.h"
 #include "drawing/DesignedTexts.h"
 
 namespace tarvo {
@@ -141,7 +142,8 @@ void HelpWindow::BuildCompoundCommandsPage(QWidget* page) {
 }
 
 void HelpWindow::ShowCompoundCommands(const LanguageTexts& texts, const Vocabulary& vocabulary) {
-    compoundPageWaits_ = PageLanguage{texts, vocabulary};
+    compoundLanguage_ = PageLanguage{texts, vocabulary};
+    compoundPageZoom_ = 0;
     WriteCompoundPageInView();
 }
 
@@ -151,10 +153,13 @@ void HelpWindow::showEvent(QShowEvent* event) {
 }
 
 void HelpWindow::WriteCompoundPageInView() {
-    if (!compoundPageWaits_ || !isVisible() || pages_->currentWidget() != compoundPage_) return;
-    ShowCompoundHelp(*findChild<QTextBrowser*>(QStringLiteral("HelpMemo")), compoundPageWaits_->texts,
-                     compoundPageWaits_->vocabulary);
-    compoundPageWaits_.reset();
+    if (!compoundLanguage_ || !isVisible() || pages_->currentWidget() != compoundPage_) return;
+    // The window is zoomed as it shows, before this.
+    const int zoom = ZoomOf(*this);
+    if (zoom == compoundPageZoom_) return;
+    ShowCompoundHelp(*findChild<QTextBrowser*>(QStringLiteral("HelpMemo")), compoundLanguage_->texts,
+                     compoundLanguage_->vocabulary, zoom);
+    compoundPageZoom_ = zoom;
 }
 
 }  // namespace tarvo

@@ -21,14 +21,16 @@ public:
     explicit HelpWindow(QWidget* parent = nullptr);
 
     // Writes the compound-commands page anew in the language applied: at once when the page
-    // is in view, else when it first comes into view (its example pictures take a while).
+    // is in view, else when it first comes into view (its example pictures take a while); and
+    // again when it comes into view at another zoom, so that its pictures grow with its text.
     void ShowCompoundCommands(const LanguageTexts& texts, const Vocabulary& vocabulary);
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // Writes the compound-commands page if it is in view and waits for a language.
+    // Writes the compound-commands page if it is in view and not yet written in its language
+    // at the window's zoom.
     void WriteCompoundPageInView();
 
     void BuildAboutPage(QWidget* page);
@@ -41,7 +43,8 @@ private:
         LanguageTexts texts;
         Vocabulary vocabulary;
     };
-    std::optional<PageLanguage> compoundPageWaits_;
+    std::optional<PageLanguage> compoundLanguage_;
+    int compoundPageZoom_ = 0;  // the zoom the page was written at; 0: not written in its language
 };
 
 }  // namespace tarvo

@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QPixmap>
+#include <QToolTip>
 #include <QToolButton>
 #include <QWidget>
 
@@ -24,6 +25,9 @@ const char* const DesignMargins = "tarvoDesignMargins";
 const char* const DesignSpacing = "tarvoDesignSpacing";
 const char* const DesignWindowSize = "tarvoDesignWindowSize";
 const char* const OwnZoom = "tarvoOwnZoom";
+const char* const AppliedZoom = "tarvoZoom";
+// Kept on the application: hints are its windows, made afresh as they show.
+const char* const DesignHintFont = "tarvoDesignHintFont";
 
 bool ZoomedByOwner(const QWidget& control) { return control.property(OwnZoom).toBool() || control.isWindow(); }
 
@@ -80,14 +84,17 @@ void ZoomLayout(QWidget& control, int k) {
     if (spacing >= 0) layout->setSpacing(spacing * k);
 }
 
+QFont Enlarged(QFont font, int k) {
+    if (font.pixelSize() > 0) font.setPixelSize(font.pixelSize() * k);
+    else font.setPointSizeF(font.pointSizeF() * k);
+    return font;
+}
+
 void Zoom(QWidget& control, int k) {
     ZoomLayout(control, k);
     const QRect design = control.property(DesignGeometry).toRect();
     control.setGeometry(design.x() * k, design.y() * k, design.width() * k, design.height() * k);
-    QFont font = control.property(DesignFont).value<QFont>();
-    if (font.pixelSize() > 0) font.setPixelSize(font.pixelSize() * k);
-    else font.setPointSizeF(font.pointSizeF() * k);
-    control.setFont(font);
+    control.setFont(Enlarged(control.property(DesignFont).value<QFont>(), k));
     if (auto* button = qobject_cast<QToolButton*>(&control); button && button->property(DesignIcon).isValid()) {
         const QSize size = button->property(DesignIconSize).toSize();
         button->setIcon(Enlarged(button->property(DesignIcon).value<QIcon>(), size, k));
@@ -119,6 +126,7 @@ void ZoomWindow(QWidget& window, int k) {
         window.setProperty(DesignWindowSize, window.size());
         RememberLayout(window);
     }
+    window.setProperty(AppliedZoom, k);
     ZoomLayout(window, k);
     ZoomControls(window, k);
     // A window of a fixed design grows by the same steps; one that a layout sizes follows its
@@ -139,6 +147,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        // Asked for before the control shows its hint.
+        if (event->type() == QEvent::ToolTip) ZoomHints(zoom_());
         if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
         auto* window = static_cast<QWidget*>(watched);
         const Qt::WindowType type = window->windowType();
@@ -153,8 +163,23 @@ private:
 };
 }  // namespace
 
+int ZoomOf(const QWidget& window) {
+    const QVariant k = window.property(AppliedZoom);
+    return k.isValid() ? k.toInt() : MinZoom;
+}
+
 void ZoomWindowsWith(QWidget& mainWindow, std::function<int()> zoom) {
     QCoreApplication::instance()->installEventFilter(new WindowZoom(mainWindow, std::move(zoom)));
+}
+
+void ZoomHints(int k) {
+    QCoreApplication& application = *QCoreApplication::instance();
+    if (!application.property(DesignHintFont).isValid()) {
+        if (k == MinZoom) return;  // never zoomed: the hints keep the toolkit's font untouched
+        application.setProperty(DesignHintFont, QToolTip::font());
+    }
+    const QFont font = Enlarged(application.property(DesignHintFont).value<QFont>(), k);
+    if (font != QToolTip::font()) QToolTip::setFont(font);
 }
 
 }  // namespace tarvo

@@ -27,10 +27,17 @@ void ZoomControls(QWidget& root, int k);
 // purpose keeps its middle. A window never zoomed is left untouched at k = 1.
 void ZoomWindow(QWidget& window, int k);
 
+// The zoom that ZoomWindow last put on window; 1 for a window never zoomed.
+int ZoomOf(const QWidget& window);
+
 // Shows every other window of the program (dialogs, message boxes, prompts, file dialogs) at
-// the zoom that zoom() gives when it is shown, for as long as mainWindow lives. Menus and
-// hints are not windows of their own in this sense: the main window sizes its menus itself.
+// the zoom that zoom() gives when it is shown, for as long as mainWindow lives, and every hint
+// in a font that many times its designed size. Menus are not windows of their own in this
+// sense: the main window sizes its menus itself.
 void ZoomWindowsWith(QWidget& mainWindow, std::function<int()> zoom);
+
+// Hints from now on in a font k times the size they were designed with.
+void ZoomHints(int k);
 
 // Marks a control whose owner places and paints it for the zoom itself (the field, the sprite).
 void KeepOwnZoom(QWidget& control);

@@ -115,7 +115,9 @@ std::vector<LeftCopy> RecoveryCopy::TakeLeftBehind(const CodePage& oldPage) {
     if (std::optional<UnsavedProgram> own = ReadCopy(path_, oldPage)) copies.emplace_back(std::move(*own), path_, nullptr);
     for (int slot = 0; slot < Slots; ++slot) {
         const std::string path = SlotFile(folder_, slot, ".trv");
-        if (path == path_) continue;
+        // Taking a slot's lock writes and syncs a file: only a slot that holds a copy is
+        // worth it, and start-up waits for each one.
+        if (path == path_ || !QFileInfo::exists(PathText(path))) continue;
         auto lock = std::make_unique<QLockFile>(PathText(SlotFile(folder_, slot, ".lock")));
         lock->setStaleLockTime(0);
         if (!lock->tryLock(0)) continue;  // a running window's copy is its own

@@ -20,8 +20,11 @@ bool StandardTexts::Use(const std::string& locale) {
     const QString name = QStringLiteral("qtbase_") + QString::fromStdString(locale).replace(QLatin1Char('-'), QLatin1Char('_'));
     // "qtbase_de_AT" is looked for, then "qtbase_de"; the bare "qtbase" (no locale) would be
     // English, which the toolkit holds already.
-    const bool found = !locale.empty() && next->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
-                       !next->isEmpty() && next->language() != QStringLiteral("en");
+    // Where Qt ships none (Romanian), the program's own, built in, stands in.
+    const auto load = [&next, &name](const QString& folder) { return next->load(name, folder) && !next->isEmpty(); };
+    const bool found = !locale.empty() &&
+                       (load(QLibraryInfo::path(QLibraryInfo::TranslationsPath)) || load(QStringLiteral(":/translations"))) &&
+                       next->language() != QStringLiteral("en");
     if (installed_) QCoreApplication::removeTranslator(installed_.get());
     installed_.reset();
     if (found) {

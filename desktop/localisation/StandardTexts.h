@@ -10,7 +10,8 @@ namespace tarvo {
 
 // The toolkit's own words (Yes and No of a question, the whole file dialog, an editor's context
 // menu) in the applied language. The language files cannot hold them, since the toolkit makes
-// them; its own translations, installed with it, are used instead.
+// them; its own translations, installed with it, are used instead, and for a language it has
+// none for (Romanian), the program's own, built into it.
 class StandardTexts {
 public:
     StandardTexts();

@@ -10,7 +10,9 @@
 #include <QLabel>
 #include <QProcess>
 #include <QScreen>
+#include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 
 #include "desktop/app/AboutWindow.h"
 #include "desktop/app/HelpWindow.h"
@@ -108,6 +110,34 @@ TEST(PictureName, TheTypeFollowsTheNameElseTheFilter) {
         EXPECT_EQ(name.path, QString::fromLatin1(c.path)) << c.chosen;
         EXPECT_EQ(name.type, c.type) << c.chosen;
     }
+}
+
+// A hint shows in a font as many times its designed size as the window is zoomed, and in the
+// designed one again at 1x.
+TEST_F(ClassroomViewTest, HintsAreWrittenAtTheWindowsZoom) {
+    const auto hintFont = [this] {
+        auto* button = Control<QToolButton>(*form, "ToolButton1");
+        QHelpEvent help(QEvent::ToolTip, QPoint(4, 4), button->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(button, &help);
+        const auto shownHint = [] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window->inherits("QTipLabel") && window->isVisible()) return window;
+            return static_cast<QWidget*>(nullptr);
+        };
+        const QWidget* hint = shownHint();
+        const QFont font = hint ? hint->font() : QFont();
+        QToolTip::hideText();
+        // A hint still in view would be given the next text as it is.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !shownHint(); })) << "the hint did not go";
+        return hint ? QFontInfo(font).pixelSize() : 0;
+    };
+    const int design = hintFont();
+    ASSERT_GT(design, 0) << "no hint shown";
+    Trigger("Marire1");
+    ASSERT_EQ(form->Zoom(), 2);
+    EXPECT_EQ(hintFont(), 2 * design);
+    Trigger("Micsorare1");
+    EXPECT_EQ(hintFont(), design);
 }
 
 // At 2x every field pixel is a 2 x 2 block, so each rule of the field holds at twice the

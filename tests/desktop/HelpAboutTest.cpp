@@ -182,6 +182,29 @@ TEST_F(HelpAboutTest, TheHelpWindowOpensOnThePageLeftOpenLastTime) {
     EXPECT_EQ(pagesShown, (QList<int>{0, 1}));
 }
 
+// At 2x the compound commands' pictures grow with the page's text, every pixel a 2 x 2 block.
+TEST_F(HelpAboutTest, TheCompoundHelpsPicturesGrowWithTheZoom) {
+    QAction* helpItem = MenuItem(*windows.main, "Ajutor2");
+    const auto firstPicture = [&] {
+        QImage picture;
+        AnswerNextModal<HelpWindow>([&](HelpWindow* shown) {
+            Control<QTabWidget>(*shown, "PageControl1")->setCurrentIndex(2);
+            const QTextDocument& page = *Control<QTextBrowser>(*shown, "HelpMemo")->document();
+            picture = page.resource(QTextDocument::ImageResource, QUrl(QStringLiteral("example:1"))).value<QImage>();
+            Control<QPushButton>(*shown, "SpeedButton1")->click();
+        });
+        helpItem->trigger();
+        return picture;
+    };
+    const QImage design = firstPicture();
+    ASSERT_FALSE(design.isNull());
+    MenuItem(*windows.main, "Marire1")->trigger();
+    ASSERT_EQ(windows.main->Zoom(), 2);
+    EXPECT_EQ(firstPicture(), design.scaled(design.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    MenuItem(*windows.main, "Micsorare1")->trigger();
+    EXPECT_EQ(firstPicture(), design);
+}
+
 TEST_F(HelpAboutTest, TheAboutItemShowsTheAboutWindowUntilItsButtonCloses) {
     bool shown = false;
     AnswerNextModal<AboutWindow>([&](AboutWindow* box) {

@@ -10,8 +10,9 @@
 #   continue   '[', PAS, PAS, ']' halted with F7, one command carried out with F7, then F5:
 #              the run goes on to its end, one end message, the actor two points on (a second
 #              run would have walked on and said so twice);
-#   refused    a letter the language's code page cannot hold (a Cyrillic zhe), typed: one
-#              second later a screenshot still shows why it was not taken.
+#   refused    a letter the language's code page cannot hold (a Cyrillic zhe), typed with the
+#              pointer resting below the line: one second later a screenshot still shows why
+#              it was not taken.
 #
 # Exits 77 (skipped) when there is no Xvfb. TARVO_SHOTS=folder keeps the screenshots.
 set -eu
@@ -155,6 +156,11 @@ EOF
         ;;
     refused)
         xdotool mousemove --window "$window" 120 $((menu + 60)) click 1
+        sleep 0.3
+        # The pupil's pointer rests just below the line typed on, where a note beside the caret
+        # comes: a tool tip there goes as soon as the pointer is over it (a key release does not
+        # take one away under X11).
+        xdotool mousemove --window "$window" 120 $((menu + 95))
         sleep 0.3
         # From a key of the keyboard's own, as on a Russian layout: a letter that xdotool lends
         # a spare key for is pressed and released by other rules.

@@ -11,7 +11,7 @@
 #  4. saved with Ctrl+S under a name, the file holds exactly what was typed, and the copy is
 #     gone;
 #  5. Alt+X and a hasty Return keep the program open (the close question defaults to No);
-#     Alt+X and Alt+Y end it without a further question, and leave no copy behind.
+#     Alt+X and Alt+D (the Romanian Yes) end it without a further question, and leave no copy behind.
 #
 #   recovery_after_kill.sh PATH/TO/tarvo      (its Language folder lies beside it)
 set -eu
@@ -88,7 +88,7 @@ wait_for_window 10 '\[\*Tarv0001\.trv\]$' >/dev/null ||
 xdotool mousemove --window "$window" 400 200 click 1
 sleep 0.3
 xdotool key ctrl+s
-wait_for_window 10 "Save" >/dev/null || fail "no save dialog"
+wait_for_window 10 "^(Salvare ca|Save As)$" >/dev/null || fail "no save dialog"
 sleep 0.5
 xdotool type --delay 20 "$saved"
 xdotool key Return
@@ -112,9 +112,9 @@ wait_for 50 sh -c '! xdotool search --onlyvisible --name "by Zendor\$" >/dev/nul
 sleep 0.5
 kill -0 "$pid" 2>/dev/null || fail "Return on the close question ended the program"
 
-# A clean close: Alt+Y.
+# A clean close: Alt+D, the Yes button ("&Da") of the Romanian question.
 ask_to_close
-xdotool key alt+y
+xdotool key alt+d
 wait_for 150 sh -c "! kill -0 $pid 2>/dev/null" || fail "the program did not end"
 wait "$pid" || fail "the program ended with an error"
 pid=

@@ -1,6 +1,6 @@
 #!/bin/sh
-# The toolkit's own words follow the language: started in Romanian (for which the toolkit has
-# no words of its own) the save dialog is titled "Save As"; with German chosen from the menu
+# The toolkit's own words follow the language: started in Romanian (whose words for the toolkit
+# the program carries itself) the save dialog is titled "Salvare ca"; with German chosen from the menu
 # it is titled "Speichern unter", and the close question answers to Alt+J ("Ja"). Runs the
 # real program under a virtual X server of its own with a window manager, driven by keys like
 # a pupil would; needs Xvfb, openbox and xdotool.
@@ -109,7 +109,7 @@ save_as_title() {
     fail "no save dialog titled '$1' (windows shown: $(shown))"
 }
 
-save_as_title 'Save As'  # Romanian: the toolkit has no Romanian words, so they stay English
+save_as_title 'Salvare ca'  # Romanian: the program's own translation of the toolkit's words
 choose_language 3 'Tarvo DE'
 save_as_title 'Speichern unter'
 

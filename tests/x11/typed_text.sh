@@ -63,7 +63,8 @@ xdotool type --delay 40 ']'
 
 saved=$scratch/typed.trv
 tries=0
-until xdotool search --onlyvisible --name '^Save As$' >/dev/null 2>&1; do
+# Titled in the language's words: Romanian here, English where the language declares none.
+until xdotool search --onlyvisible --name '^(Salvare ca|Save As)$' >/dev/null 2>&1; do
     tries=$((tries + 1))
     [ "$tries" -le 5 ] || fail "the save dialog did not open"
     xdotool mousemove --window "$window" 120 300 click 1
