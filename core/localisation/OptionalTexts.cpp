@@ -133,6 +133,16 @@ const std::vector<OptionalText> kOptionalTexts = {
     {"TaskHeadingWrong", "Tarvo faces the wrong way"},
     {"TaskTooManyLines", "your program has %d lines; this task asks for at most %d"},
     {"TaskTooManyCommands", "Tarvo carried out %d commands; this task allows at most %d"},
+
+    // Tasks in the window: opening one, its panel beside the field, the lesson it belongs to.
+    {"OpenTask", "Open &Task..."},
+    {"CloseTask", "&Close Task"},
+    {"TaskFiles", "Tarvo tasks"},
+    {"TaskOfLesson", "Task %d of %d"},
+    {"TaskPrevious", "< Previous"},
+    {"TaskNext", "Next >"},
+    {"TaskDone", "solved"},
+    {"TaskCounts", "%d lines, %d commands"},
 };
 }  // namespace
 

@@ -30,6 +30,7 @@ class SoundOutput;
 class ConditionDialog;
 class HelpWindow;
 class RunTimeline;
+class TaskSession;
 
 // The dialogs the main window opens. Each is labelled with the main window's language; one
 // that is not there is passed over.
@@ -158,6 +159,7 @@ private:
     std::unique_ptr<InsertionCommands> insertion_;
     std::unique_ptr<PictureFile> pictures_;
     std::unique_ptr<RunTimeline> timeline_;  // after the view and the editor, which it shows moments in
+    std::unique_ptr<TaskSession> task_;      // after the document, which opening a task asks first
     QToolButton* manualButton_ = nullptr;
     QToolButton* automaticButton_ = nullptr;
     QToolButton* pauseButton_ = nullptr;  // shown pressed while the run is halted
