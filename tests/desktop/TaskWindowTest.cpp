@@ -59,6 +59,12 @@ TEST_F(TaskWindowTest, OpeningATaskShowsItsTextsStartAndGhostBesideTheDesignedWi
     EXPECT_EQ(At(130, 37), PlainField(130, 37));  // beyond the square
     // Only the view shows it: the picture saved or compared is the bare field.
     EXPECT_EQ(form->FieldView().Image().pixel(40, 37), PlainField(40, 37));
+    // The panel grows with the window, and the target with the field.
+    Trigger("Marire1");
+    ASSERT_EQ(form->Zoom(), 2);
+    EXPECT_EQ(form->centralWidget()->width(), 2 * (designedWidth + 200));
+    EXPECT_EQ(Control(*form, "TaskPanel")->geometry().left(), 2 * designedWidth);
+    EXPECT_NE(FieldShown().pixel(80, 74), PlainField(40, 37));
 }
 
 // The verdict is the run's; the missing lines are dashed and the extra ones solid, so that
