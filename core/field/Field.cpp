@@ -18,11 +18,11 @@ void Field::PlaceWalker(int x, int y, int heading) {
     walker_.Heading = static_cast<std::uint8_t>(heading);
 }
 
-void Field::ResetField() {
-    walker_ = Walker{};
+void Field::ResetField(const Walker& start) {
+    walker_ = start;
     if (view_) {
-        view_->ShowSpritePicture(WalkerPicture(East));
-        view_->PlaceSprite(0, 0, East);
+        view_->ShowSpritePicture(WalkerPicture(start.Heading));
+        view_->PlaceSprite(start.X, start.Y, start.Heading);
         view_->ClearFieldImage();
     }
     for (auto& column : Trail) column.fill(0);

@@ -49,7 +49,8 @@ public:
     void AttachCrashScene(CrashScene* scene) { crash_ = scene; }
     FieldView* View() const { return view_; }
 
-    void ResetField();
+    // A new field, with the actor at the top-left point facing East, or where a task starts it.
+    void ResetField(const Walker& start = Walker{});
     void StepForward();
     void JumpForward();
     void TurnClockwise();

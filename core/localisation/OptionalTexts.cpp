@@ -155,6 +155,16 @@ const std::vector<OptionalText> kOptionalTexts = {
     {"SaveAsTaskHeading", "The &heading at the end is part of the target"},
     {"SaveAsTaskFilter", "Tarvo tasks (*.tvt)"},
     {"SaveAsTaskCannotWrite", "Cannot save the task %s"},
+
+    // Tasks in the window: opening one, its panel beside the field, the lesson it belongs to.
+    {"OpenTask", "Open &Task..."},
+    {"CloseTask", "&Close Task"},
+    {"TaskFiles", "Tarvo tasks"},
+    {"TaskOfLesson", "Task %d of %d"},
+    {"TaskPrevious", "< Previous"},
+    {"TaskNext", "Next >"},
+    {"TaskDone", "solved"},
+    {"TaskCounts", "%d lines, %d commands"},
 };
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "desktop/editor/ProgramDocument.h"
 #include "desktop/editor/ProgramEditor.h"
 #include "desktop/field/PictureFile.h"
+#include "desktop/task/TaskSession.h"
 
 namespace tarvo {
 
@@ -59,6 +60,10 @@ std::vector<MenuCommand> MainWindow::MenuCommands() {
          [this](QAction&) { SaveAsTask(); }},
         {Kind::Item, "SalvareImagine1", "File1", "", OptionalCaption("SavePicture"), nullptr, -1,
          [this](QAction&) { pictures_->Save(); }},
+        {Kind::Item, "DeschidereSarcina1", "File1", "", OptionalCaption("OpenTask"), nullptr, -1,
+         [this](QAction&) { task_->Open(); }},
+        {Kind::Item, "InchidereSarcina1", "File1", "", OptionalCaption("CloseTask"), nullptr, -1,
+         [this](QAction&) { task_->Close(); }},
         {Kind::Separator, "N1", "File1", nullptr, {}},
         {Kind::Item, "Iesire1", "File1", "Iesire", Caption(K::Exit), "Alt+X", 3, [this](QAction&) { close(); }},
         {Kind::Submenu, "Editare1", nullptr, "&Editare", Caption(K::Edit)},

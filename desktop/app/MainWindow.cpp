@@ -43,6 +43,7 @@
 #include "desktop/language/DesktopHost.h"
 #include "desktop/localisation/ProgramLanguageQuestion.h"
 #include "desktop/task/SaveAsTaskDialog.h"
+#include "desktop/task/TaskSession.h"
 
 namespace tarvo {
 
@@ -153,6 +154,10 @@ MainWindow::MainWindow(Session& session, const WindowContext& context, QWidget* 
     document_ = std::make_unique<ProgramDocument>(*this, *editor_, context.userDataFolder,
                                                   [this](const QString& caption) { setWindowTitle(caption); });
     labelled_.mainTitle = &document_->TitleText();
+    task_ = std::make_unique<TaskSession>(
+        session_, TaskWindowParts{*this, *centralWidget(), *fieldView_, *editor_, *document_}, PathBytes(appFolder_),
+        context.userDataFolder, [this] { SetZoom(Zoom(), false); },
+        [this](bool programLoaded) { programLoaded ? StartOpenedProgram() : StartAfresh(); });
     StartAfresh();
     SetZoom(ReadOption(settings_, ZoomOption), false);
     ZoomWindowsWith(*this, [this] { return Zoom(); });
@@ -316,6 +321,7 @@ void MainWindow::RunFrom(RunStart start) {
     const std::vector<std::string> lines = editor_->Lines();
     // Only a run of its own can be built again: one given inside another is mixed with it.
     if (runsGoing_ == 0) {
+        task_->RunStarts();
         timeline_->RunStarts(lines, counted);
         lastRunStart_ = session_.field.GetWalker();
     } else {
@@ -330,6 +336,7 @@ void MainWindow::RunFrom(RunStart start) {
     fieldView_->PaintByFrames(runsGoing_ > 0);  // the last commands are shown before anything is said
     ShowPaused();
     editor_->ShowWhereRunEnded(result, host);
+    if (runsGoing_ == 0) task_->RunEnded(result, lines);
     ReportRun(result);
 }
 
@@ -408,6 +415,10 @@ void MainWindow::ShowMode() {
 }
 
 void MainWindow::OpenProgramFile(const QString& name) {
+    if (name.endsWith(QStringLiteral(".tvt"), Qt::CaseInsensitive)) {
+        task_->OpenFile(name);
+        return;
+    }
     if (document_->OpenFile(name)) StartOpenedProgram();
 }
 
@@ -466,6 +477,7 @@ void MainWindow::UseLanguageTexts(int n, const LanguageTexts& texts) {
     editor_->UseLanguage(texts_);
     document_->UseLanguage(texts_);
     pictures_->UseLanguage(texts_);
+    task_->UseLanguage(texts_);
     TickLanguage(languageItem_->menu(), n);
     if (dialogs_.help) dialogs_.help->ShowCompoundCommands(texts_, session_.vocabulary);
     editor_->Recolour();  // the words that mean something have changed
@@ -485,7 +497,7 @@ QFont MenuFont(int k) {
 // start is on a smaller screen, which then shows the largest step that fits.
 void MainWindow::SetZoom(int k, bool remember) {
     k = std::clamp(k, MinZoom, LargestFittingZoom());
-    centralWidget()->setFixedSize(ClientWidth * k, (ClientHeight + timeline_->ExtraHeight()) * k);
+    centralWidget()->setFixedSize((ClientWidth + (task_ ? task_->ExtraWidth() : 0)) * k, (ClientHeight + timeline_->ExtraHeight()) * k);
     ZoomControls(*centralWidget(), k);
     fieldView_->SetZoom(k);
     menuBar()->setFont(MenuFont(k));
@@ -512,7 +524,7 @@ void MainWindow::KeepOnScreen() {
 QSize MainWindow::OuterSizeAt(int k) const {
     const int menuPadding = menuBar()->sizeHint().height() - QFontMetrics(menuBar()->font()).height();
     const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
-    return QSize(ClientWidth * k, ClientHeight * k + QFontMetrics(MenuFont(k)).height() + menuPadding) + frame;
+    return QSize((ClientWidth + (task_ ? task_->ExtraWidth() : 0)) * k, ClientHeight * k + QFontMetrics(MenuFont(k)).height() + menuPadding) + frame;
 }
 
 int MainWindow::LargestFittingZoom() const {

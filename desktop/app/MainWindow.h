@@ -32,6 +32,7 @@ class ConditionDialog;
 class HelpWindow;
 class RunTimeline;
 class TaskSaver;
+class TaskSession;
 
 // The dialogs the main window opens. Each is labelled with the main window's language; one
 // that is not there is passed over.
@@ -166,6 +167,7 @@ private:
     // Where the last run since the field was reset started; none: the drawing was made by hand
     // from the reset place.
     std::optional<Walker> lastRunStart_;
+    std::unique_ptr<TaskSession> task_;      // after the document, which opening a task asks first
     QToolButton* manualButton_ = nullptr;
     QToolButton* automaticButton_ = nullptr;
     QToolButton* pauseButton_ = nullptr;  // shown pressed while the run is halted

@@ -95,6 +95,12 @@ bool ProgramDocument::New() {
     return true;
 }
 
+bool ProgramDocument::NewWith(const std::vector<std::string>& lines) {
+    if (!MayGiveUp()) return false;
+    Replace(&lines, FromBytes(NewFileName));
+    return true;
+}
+
 void ProgramDocument::UseLanguage(const LanguageTexts& texts) {
     texts_ = texts;
     const QString replace = FromBytes(texts_.Text("ReplaceFile"), *texts_.codePage);

@@ -48,6 +48,8 @@ public:
     bool MayGiveUp();
     // Each true when another program is now in the editor.
     bool New();
+    // A new program, not yet saved, that starts with these lines (a task's starter program).
+    bool NewWith(const std::vector<std::string>& lines);
     bool Open();
     // Opens the named file as Open would with that name chosen: the lesson on the command line.
     bool OpenFile(const QString& name);

@@ -27,7 +27,10 @@ void FieldImage::paintEvent(QPaintEvent* event) {
     const QRect shown = event->rect();
     const int k = zoom_;
     const QRect source(QPoint(shown.left() / k, shown.top() / k), QPoint(shown.right() / k, shown.bottom() / k));
-    painter.drawImage(QRect(source.topLeft() * k, source.size() * k), painter_.Image(), source);
+    if (overlay_.empty()) return painter.drawImage(QRect(source.topLeft() * k, source.size() * k), painter_.Image(), source);
+    QImage part = painter_.Image().copy(source);
+    PaintSegmentLayers(part, source.topLeft(), overlay_);
+    painter.drawImage(QRect(source.topLeft() * k, source.size() * k), part);
 }
 
 SpriteImage::SpriteImage(const FieldPainter& painter, QWidget* parent) : QWidget(parent), painter_(painter) {
@@ -59,6 +62,11 @@ void QtFieldView::SetZoom(int k) {
     sprite_->setGeometry(SpriteBox());
     field_->update();
     sprite_->update();
+}
+
+void QtFieldView::ShowOverlay(std::vector<SegmentLayer> layers) {
+    field_->SetOverlay(std::move(layers));
+    field_->update();
 }
 
 // A reset is shown at the next ordinary paint, not forced.

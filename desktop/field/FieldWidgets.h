@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "drawing/FieldPainter.h"
+#include "drawing/SegmentOverlay.h"
 
 namespace tarvo {
 
@@ -13,6 +14,7 @@ class FieldImage : public QWidget {
 public:
     FieldImage(const FieldPainter& painter, QWidget* parent);
     void SetZoom(int zoom) { zoom_ = zoom; }
+    void SetOverlay(std::vector<SegmentLayer> layers) { overlay_ = std::move(layers); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -20,6 +22,7 @@ protected:
 private:
     const FieldPainter& painter_;
     int zoom_ = 1;
+    std::vector<SegmentLayer> overlay_;
 };
 
 // Image2: shows the sprite's picture; its transparent pixels let the field and the window
@@ -63,6 +66,10 @@ public:
     // bitmap and everything drawn on it stay as they are.
     void SetZoom(int k);
     int Zoom() const { return zoom_; }
+
+    // Lines shown over the field (a task's target, what a run missed) until the next call;
+    // none hides them. Only the view shows them: the bitmap stays as the run drew it.
+    void ShowOverlay(std::vector<SegmentLayer> layers);
 
 private:
     // Paints the part of the client area now, or with the next frame.

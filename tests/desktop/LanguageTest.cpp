@@ -176,7 +176,7 @@ TEST_F(MainWindowTest, TheLanguageIsAppliedInTheLanguagesOrder) {
     const std::vector<std::string> optionalRows = {
         "ToolButton7", "ToolButton8", "PauzaContinuare1", "PasCuPas1", "ContorLinii1", "Vedere1", "Marire1",
         "Micsorare1", "MarimeReala1", "SalvareImagine1", "SalvareCa1", "Anulare1", "Refacere1", "PasInapoi1",
-        "SalvareSarcina1"};
+        "SalvareSarcina1", "DeschidereSarcina1", "InchidereSarcina1"};
     const std::vector<std::string> order = LanguageRowsInOrder(main);
     ASSERT_GT(order.size(), mainRows.size() + optionalRows.size());
     for (std::size_t i = 0; i < mainRows.size(); ++i) EXPECT_EQ(order[i], "main/" + mainRows[i]) << i;
