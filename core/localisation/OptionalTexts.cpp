@@ -133,6 +133,24 @@ const std::vector<OptionalText> kOptionalTexts = {
     {"TaskHeadingWrong", "Tarvo faces the wrong way"},
     {"TaskTooManyLines", "your program has %d lines; this task asks for at most %d"},
     {"TaskTooManyCommands", "Tarvo carried out %d commands; this task allows at most %d"},
+
+    // Screen readers: names of the controls that show no words, the field read out, why a
+    // move crashed, the line a halted run is at, and the line counts.
+    {"ProgramName", "Program"},
+    {"FieldName", "Field"},
+    {"TimelineName", "Run timeline"},
+    {"FieldWalker", "Tarvo at column %s, row %s, facing %s"},
+    {"FieldEast", "east"},
+    {"FieldNorth", "north"},
+    {"FieldWest", "west"},
+    {"FieldSouth", "south"},
+    {"FieldNoPoints", "no points marked"},
+    {"FieldOnePoint", "1 point marked"},
+    {"FieldPoints", "%s points marked"},
+    {"FieldLastLine", "the last step drew a line from %s to %s"},
+    {"CrashWhy", "The step would leave the field."},
+    {"MarkedLine", "Line %s: %s"},
+    {"LineCountOf", "Line %s: %s commands carried out"},
 };
 }  // namespace
 
