@@ -36,6 +36,7 @@
 #include "desktop/editor/LineCountGutter.h"
 #include "desktop/editor/ProgramEditor.h"
 #include "desktop/field/DesktopCrashScene.h"
+#include "desktop/field/FieldReading.h"
 #include "desktop/field/PictureFile.h"
 #include "desktop/language/DesktopHost.h"
 #include "desktop/localisation/ProgramLanguageQuestion.h"
@@ -137,7 +138,12 @@ MainWindow::MainWindow(Session& session, const WindowContext& context, QWidget* 
 
     session_.field.AttachView(fieldView_.get());
     crashScene_ = std::make_unique<DesktopCrashScene>(session_.field, *this);
-    crashScene_->BeforeMessage([this] { fieldView_->ShowNow(); });
+    fieldReading_ = std::make_unique<FieldReading>(session_.field, fieldView_->FieldControl());
+    fieldView_->WhenChanged([this] { fieldReading_->Moved(); });
+    crashScene_->BeforeMessage([this] {
+        fieldView_->ShowNow();
+        fieldReading_->Crashed();
+    });
 
     BuildLanguageMenu();
     BindToOption(*items.at("ContorLinii1"), LineCountsOption, settings_, *this,
@@ -317,6 +323,7 @@ void MainWindow::RunFrom(RunStart start) {
     fieldView_->PaintByFrames(runsGoing_ > 0);  // the last commands are shown before anything is said
     ShowPaused();
     editor_->ShowWhereRunEnded(result, host);
+    fieldReading_->Update();
     ReportRun(result);
 }
 
@@ -435,6 +442,8 @@ void MainWindow::UseLanguageTexts(int n, const LanguageTexts& texts) {
     editor_->UseLanguage(texts_);
     document_->UseLanguage(texts_);
     pictures_->UseLanguage(texts_);
+    fieldReading_->UseLanguage(texts_);
+    crashScene_->SayWhy(fieldReading_->CrashReason());
     TickLanguage(languageItem_->menu(), n);
     if (dialogs_.help) dialogs_.help->ShowCompoundCommands(texts_, session_.vocabulary);
     editor_->Recolour();  // the words that mean something have changed

@@ -5,7 +5,10 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
+#include "desktop/common/Accessibility.h"
 #include "desktop/common/Zoom.h"
 #include "drawing/FieldGeometry.h"
 
@@ -14,10 +17,13 @@ namespace tarvo {
 using namespace geometry;
 
 FieldImage::FieldImage(const FieldPainter& painter, QWidget* parent) : QWidget(parent), painter_(painter) {
+    // Before anything asks a screen reader's question about it: the answer is kept.
+    GiveAccessibleRole(staticMetaObject.className(), QAccessible::Graphic);
     setObjectName(QStringLiteral("Image1"));
     setGeometry(FieldLeft, FieldTop, FieldImageWidth, FieldImageHeight);
     // Every pixel comes from the bitmap: nothing below needs painting first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 // Only the bitmap pixels under the area to paint are drawn, each as a block: no smoothing,
@@ -28,6 +34,22 @@ void FieldImage::paintEvent(QPaintEvent* event) {
     const int k = zoom_;
     const QRect source(QPoint(shown.left() / k, shown.top() / k), QPoint(shown.right() / k, shown.bottom() / k));
     painter.drawImage(QRect(source.topLeft() * k, source.size() * k), painter_.Image(), source);
+    if (!hasFocus()) return;
+    QStyleOptionFocusRect mark;
+    mark.initFrom(this);
+    mark.rect = rect();
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &mark, &painter, this);
+}
+
+// The mark lies over the whole edge of the field.
+void FieldImage::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void FieldImage::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 SpriteImage::SpriteImage(const FieldPainter& painter, QWidget* parent) : QWidget(parent), painter_(painter) {
@@ -65,6 +87,7 @@ void QtFieldView::SetZoom(int k) {
 void QtFieldView::ClearFieldImage() {
     FieldPainter::ClearFieldImage();
     field_->update();
+    if (changed_) changed_();
 }
 
 // Shown with the next pass, as an ordinary paint would show it.
@@ -81,7 +104,11 @@ void QtFieldView::PlaceSprite(int x, int y, int heading) {
 
 // Repaints the sprite and the line a step has just drawn in one pass: the line is drawn
 // before the sprite moves, and each pass costs a real window a trip to the display.
-void QtFieldView::RepaintSprite() { Show(QRegion(SpriteBox()) + DirtyField()); }
+// Every move repaints the sprite, last of its calls but a step's field and a turn's place.
+void QtFieldView::RepaintSprite() {
+    Show(QRegion(SpriteBox()) + DirtyField());
+    if (changed_) changed_();
+}
 
 void QtFieldView::RepaintField() { Show(DirtyField()); }
 
@@ -94,6 +121,7 @@ void QtFieldView::ShowPainted(const FieldPainter& painted) {
     pending_ += sprite_->geometry();
     pending_ += SpriteBox();
     ShowPending();
+    if (changed_) changed_();
 }
 
 QRect QtFieldView::SpriteBox() const { return QRect(SpritePos() * zoom_, QSize(SpriteSize, SpriteSize) * zoom_); }

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include <QElapsedTimer>
 #include <QRegion>
 #include <QTimer>
@@ -8,14 +10,20 @@
 
 namespace tarvo {
 
-// Image1: shows the field bitmap, each of its pixels a zoom x zoom block (unscaled at 1).
+// Image1: shows the field bitmap, each of its pixels a zoom x zoom block (unscaled at 1). It
+// takes the keyboard's focus, so that a screen reader reads it, and shows a focus mark only
+// while it has the focus.
 class FieldImage : public QWidget {
+    Q_OBJECT
+
 public:
     FieldImage(const FieldPainter& painter, QWidget* parent);
     void SetZoom(int zoom) { zoom_ = zoom; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     const FieldPainter& painter_;
@@ -64,6 +72,11 @@ public:
     void SetZoom(int k);
     int Zoom() const { return zoom_; }
 
+    // The field control, Image1.
+    QWidget& FieldControl() const { return *field_; }
+    // Called after each move, reset or picture taken whole, once the view has its share.
+    void WhenChanged(std::function<void()> changed) { changed_ = std::move(changed); }
+
 private:
     // Paints the part of the client area now, or with the next frame.
     void Show(const QRegion& region);
@@ -82,6 +95,7 @@ private:
     bool byFrames_ = false;
     QElapsedTimer sinceShown_;
     QTimer frame_;
+    std::function<void()> changed_;
 };
 
 }  // namespace tarvo
