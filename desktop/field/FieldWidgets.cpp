@@ -23,7 +23,9 @@ FieldImage::FieldImage(const FieldPainter& painter, QWidget* parent) : QWidget(p
     setGeometry(FieldLeft, FieldTop, FieldImageWidth, FieldImageHeight);
     // Every pixel comes from the bitmap: nothing below needs painting first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(Qt::StrongFocus);
+    // Reached by Tab, and so by a screen reader; a click on the picture leaves the keyboard
+    // where it was, so that a pupil who clicks there still types into the program.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 // Only the bitmap pixels under the area to paint are drawn, each as a block: no smoothing,

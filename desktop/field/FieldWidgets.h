@@ -10,8 +10,8 @@
 
 namespace tarvo {
 
-// Image1: shows the field bitmap, each of its pixels a zoom x zoom block (unscaled at 1). It
-// takes the keyboard's focus, so that a screen reader reads it, and shows a focus mark only
+// Image1: shows the field bitmap, each of its pixels a zoom x zoom block (unscaled at 1). Tab
+// gives it the keyboard's focus, so that a screen reader reads it; it shows a focus mark only
 // while it has the focus.
 class FieldImage : public QWidget {
     Q_OBJECT

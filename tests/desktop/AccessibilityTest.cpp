@@ -48,12 +48,13 @@ TEST_F(AccessibilityTest, ControlsAreNamedInTheAppliedLanguage) {
         << "a new language is read at once; what it lacks is said in English";
 }
 
-// The field takes the keyboard's focus, so that it can be read. With no screen reader
+// Tab gives the field the keyboard's focus, so that it can be read (a click does not: the
+// pupil's typing stays in the program). With no screen reader
 // listening, moves by hand spend nothing on the description; a run's end brings it up to
 // date (a listening reader is told after each move: see the real accessibility session).
 TEST_F(AccessibilityTest, TheFieldTakesTheFocusAndIsReadWhenNeeded) {
     QWidget* field = Control(*form, "Image1");
-    EXPECT_EQ(field->focusPolicy(), Qt::StrongFocus);
+    EXPECT_EQ(field->focusPolicy(), Qt::TabFocus);
     const QString before = field->accessibleDescription();
     EXPECT_EQ(before, QStringLiteral("Tarvo at column 1, row 1, facing east; no points marked"));
     Click("ToolButton5");

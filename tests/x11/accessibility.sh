@@ -147,10 +147,15 @@ check_language() {
     try 10 read_tree names "$lang" OK || fail "the condition dialog's controls are not named in $2"
     xdotool key Tab space
     sleep 0.5
-    # The speed dialog, the first item of the Options menu.
-    xdotool key alt+o
-    sleep 0.5
-    xdotool key Return
+    # The speed dialog, the first item of the Options menu. Keys sent before the menu is open
+    # are lost: a slow machine gets longer between them on each try.
+    for pause in 0.3 0.6 1 1.5 2; do
+        xdotool key --window "$window" alt+o
+        sleep "$pause"
+        xdotool key Return
+        try 3 read_tree names "$lang" Choose_Speed && break
+        xdotool key Escape Escape
+    done
     try 10 read_tree names "$lang" Choose_Speed Ok Cancel || fail "the speed dialog's controls are not named in $2"
     xdotool key Escape
     sleep 0.5
