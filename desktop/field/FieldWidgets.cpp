@@ -5,8 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
+#include <QPen>
 
 #include "desktop/common/Accessibility.h"
 #include "desktop/common/Zoom.h"
@@ -37,10 +36,14 @@ void FieldImage::paintEvent(QPaintEvent* event) {
     const QRect source(QPoint(shown.left() / k, shown.top() / k), QPoint(shown.right() / k, shown.bottom() / k));
     painter.drawImage(QRect(source.topLeft() * k, source.size() * k), painter_.Image(), source);
     if (!hasFocus()) return;
-    QStyleOptionFocusRect mark;
-    mark.initFrom(this);
-    mark.rect = rect();
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &mark, &painter, this);
+    // A dashed frame two pixels wide along the edge, black on white, which the silver field,
+    // its yellow grid and black lines all show; the field inside keeps its colours.
+    for (int inset = 0; inset < 2; ++inset) {
+        painter.setPen(QPen(Qt::white, 1));
+        painter.drawRect(rect().adjusted(inset, inset, -1 - inset, -1 - inset));
+        painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
+        painter.drawRect(rect().adjusted(inset, inset, -1 - inset, -1 - inset));
+    }
 }
 
 // The mark lies over the whole edge of the field.
