@@ -100,6 +100,8 @@ const NameRow kNameRows[] = {
     {Win::Condition, "ComboBox1", K::Possible_Cond},
     {Win::Help, "PageControl1", K::Help},
     {Win::Help, "HelpMemo", K::AdvC},
+    {Win::Help, "Memo1", K::About},  // the credits on the help window's first page
+    {Win::About, "Memo1", K::About},
 };
 
 Put PutOf(const ControlText& text) { return text.put == ControlText::Put::Hint ? Put::Hint : Put::Caption; }
