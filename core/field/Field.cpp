@@ -27,6 +27,7 @@ void Field::ResetField(const Walker& start) {
     }
     for (auto& column : Trail) column.fill(0);
     segments_.Clear();
+    lastStepLine_.reset();
 }
 
 bool Field::AtEdge() const {
@@ -68,6 +69,7 @@ void Field::StepForward() {
     MoveOnePoint();
     Trail[walker_.X][walker_.Y] = 1;
     segments_.Add(x0, y0, walker_.X, walker_.Y);
+    if (x0 != walker_.X || y0 != walker_.Y) lastStepLine_ = StepLine{x0, y0, walker_.X, walker_.Y};
     if (view_) {
         view_->DrawStepLine(x0, y0, walker_.X, walker_.Y);
         view_->PlaceSprite(walker_.X, walker_.Y, walker_.Heading);

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/field/RunState.h"
@@ -17,6 +18,11 @@ struct Walker {
     std::uint8_t X = 0;
     std::uint8_t Y = 0;
     std::uint8_t Heading = East;
+};
+
+// The line the last step drew, from its start to its end point.
+struct StepLine {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
 
 // What the model tells the picture of the field, at fixed points of its moves. The desktop
@@ -64,6 +70,9 @@ public:
     // The lines the steps drew since the last reset, beside the trail: a step refused at the
     // edge, a jump and a skipped move draw none.
     const SegmentSet& Segments() const { return segments_; }
+    // The line of the last step that drew one since the last reset; none after a reset, and a
+    // step refused at the edge draws none.
+    const std::optional<StepLine>& LastStepLine() const { return lastStepLine_; }
     // How many moves have been refused at the edge since the session began.
     unsigned long CrashCount() const { return crashes_; }
 
@@ -81,6 +90,7 @@ private:
     CrashScene* crash_ = nullptr;
     unsigned long crashes_ = 0;
     SegmentSet segments_;
+    std::optional<StepLine> lastStepLine_;
 };
 
 }  // namespace tarvo

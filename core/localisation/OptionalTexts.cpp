@@ -165,6 +165,24 @@ const std::vector<OptionalText> kOptionalTexts = {
     {"TaskNext", "Next >"},
     {"TaskDone", "solved"},
     {"TaskCounts", "%d lines, %d commands"},
+
+    // Screen readers: names of the controls that show no words, the field read out, why a
+    // move crashed, the line a halted run is at, and the line counts.
+    {"ProgramName", "Program"},
+    {"FieldName", "Field"},
+    {"TimelineName", "Run timeline"},
+    {"FieldWalker", "Tarvo at column %s, row %s, facing %s"},
+    {"FieldEast", "east"},
+    {"FieldNorth", "north"},
+    {"FieldWest", "west"},
+    {"FieldSouth", "south"},
+    {"FieldNoPoints", "no points marked"},
+    {"FieldOnePoint", "1 point marked"},
+    {"FieldPoints", "%s points marked"},
+    {"FieldLastLine", "the last step drew a line from %s to %s"},
+    {"CrashWhy", "The step would leave the field."},
+    {"MarkedLine", "Line %s: %s"},
+    {"LineCountOf", "Line %s: %s commands carried out"},
 };
 }  // namespace
 

@@ -39,6 +39,7 @@
 #include "desktop/editor/LineCountGutter.h"
 #include "desktop/editor/ProgramEditor.h"
 #include "desktop/field/DesktopCrashScene.h"
+#include "desktop/field/FieldReading.h"
 #include "desktop/field/PictureFile.h"
 #include "desktop/language/DesktopHost.h"
 #include "desktop/localisation/ProgramLanguageQuestion.h"
@@ -146,7 +147,12 @@ MainWindow::MainWindow(Session& session, const WindowContext& context, QWidget* 
 
     session_.field.AttachView(fieldView_.get());
     crashScene_ = std::make_unique<DesktopCrashScene>(session_.field, *this);
-    crashScene_->BeforeMessage([this] { fieldView_->ShowNow(); });
+    fieldReading_ = std::make_unique<FieldReading>(session_.field, fieldView_->FieldControl());
+    fieldView_->WhenChanged([this] { fieldReading_->Moved(); });
+    crashScene_->BeforeMessage([this] {
+        fieldView_->ShowNow();
+        fieldReading_->Crashed();
+    });
 
     BuildLanguageMenu();
     BindToOption(*items.at("ContorLinii1"), LineCountsOption, settings_, *this,
@@ -337,6 +343,7 @@ void MainWindow::RunFrom(RunStart start) {
     ShowPaused();
     editor_->ShowWhereRunEnded(result, host);
     if (runsGoing_ == 0) task_->RunEnded(result, lines);
+    fieldReading_->Update();
     ReportRun(result);
 }
 
@@ -478,6 +485,8 @@ void MainWindow::UseLanguageTexts(int n, const LanguageTexts& texts) {
     document_->UseLanguage(texts_);
     pictures_->UseLanguage(texts_);
     task_->UseLanguage(texts_);
+    fieldReading_->UseLanguage(texts_);
+    crashScene_->SayWhy(fieldReading_->CrashReason());
     TickLanguage(languageItem_->menu(), n);
     if (dialogs_.help) dialogs_.help->ShowCompoundCommands(texts_, session_.vocabulary);
     editor_->Recolour();  // the words that mean something have changed

@@ -23,6 +23,7 @@ class QToolButton;
 namespace tarvo {
 
 class DesktopCrashScene;
+class FieldReading;
 class InsertionCommands;
 class PictureFile;
 class ProgramEditor;
@@ -158,6 +159,7 @@ private:
     MainWindowDialogs dialogs_;
     std::unique_ptr<QtFieldView> fieldView_;
     std::unique_ptr<DesktopCrashScene> crashScene_;  // after the view, which it draws on
+    std::unique_ptr<FieldReading> fieldReading_;     // the field as a screen reader reads it
     std::unique_ptr<ProgramEditor> editor_;
     std::unique_ptr<ProgramDocument> document_;  // after the editor, whose program it is
     std::unique_ptr<InsertionCommands> insertion_;

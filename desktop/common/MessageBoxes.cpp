@@ -14,6 +14,12 @@ void ShowMessage(QWidget* parent, const QString& text) {
     QMessageBox::information(parent, QCoreApplication::applicationName(), text);
 }
 
+void ShowMessage(QWidget* parent, const QString& text, const QString& spoken) {
+    QMessageBox box(QMessageBox::Information, QCoreApplication::applicationName(), text, QMessageBox::Ok, parent);
+    box.setAccessibleDescription(spoken);
+    box.exec();
+}
+
 void ShowError(QWidget* parent, const QString& text) {
     QMessageBox::critical(parent, QCoreApplication::applicationName(), text);
 }

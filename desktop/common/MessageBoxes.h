@@ -12,6 +12,9 @@ struct LanguageTexts;
 // The program's modal boxes, each with one OK button and the application's title: an
 // information box for its own messages, an error box for errors that end a command.
 void ShowMessage(QWidget* parent, const QString& text);
+// The information box whose accessible description, which a screen reader says with its
+// text, adds what the text leaves unsaid.
+void ShowMessage(QWidget* parent, const QString& text, const QString& spoken);
 void ShowError(QWidget* parent, const QString& text);
 
 // An error's text as the pupil reads it: an error about a file names the file as the system

@@ -1,9 +1,11 @@
 #include "desktop/editor/LineCountGutter.h"
 
 #include <QPainter>
+#include <QStringList>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
+#include "desktop/common/Accessibility.h"
 #include "desktop/common/WindowStyle.h"
 
 namespace tarvo {
@@ -35,12 +37,27 @@ void LineCountGutter::Show(bool shown) {
 void LineCountGutter::ShowCounts(std::vector<std::uint64_t> counts) {
     counts_ = std::move(counts);
     update();
+    DescribeCounts();
 }
 
 void LineCountGutter::Clear() {
     if (counts_.empty()) return;
     counts_.clear();
     update();
+    DescribeCounts();
+}
+
+void LineCountGutter::UseWords(const QString& countOfLine) {
+    countOfLine_ = countOfLine;
+    DescribeCounts();
+}
+
+// Each line that ran, counted from 1 as the pupil counts lines, with its whole count.
+void LineCountGutter::DescribeCounts() {
+    QStringList lines;
+    for (std::size_t i = 0; i < counts_.size(); ++i)
+        if (counts_[i] != 0) lines << FilledIn(countOfLine_, {QString::number(i + 1), QString::number(counts_[i])});
+    Describe(*this, lines.join(QStringLiteral("; ")));
 }
 
 QString LineCountGutter::TextFor(int line) const {

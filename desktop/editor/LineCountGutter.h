@@ -30,6 +30,9 @@ public:
     void Show(bool shown);
     void ShowCounts(std::vector<std::uint64_t> counts);
     void Clear();
+    // How a screen reader reads one line's count, with a "%s" for the line's number and one
+    // for its count: the strip's accessible description lists the lines that ran.
+    void UseWords(const QString& countOfLine);
 
     // What the strip shows beside a logical line: "" for none, else the count, shortened to
     // thousands ("12k") or millions ("3M") where it would not fit.
@@ -39,9 +42,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void DescribeCounts();
+
     QPlainTextEdit& editor_;
     const QRect place_;  // the editor's designed place, which the two share while shown
     std::vector<std::uint64_t> counts_;
+    QString countOfLine_;
 };
 
 }  // namespace tarvo

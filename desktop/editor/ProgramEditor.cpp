@@ -6,6 +6,7 @@
 
 #include "core/localisation/CodePage.h"
 #include "core/localisation/Language.h"
+#include "desktop/common/Accessibility.h"
 #include "desktop/common/MessageBoxes.h"
 #include "desktop/common/Text.h"
 #include "desktop/common/WindowStyle.h"
@@ -135,6 +136,8 @@ void ProgramEditor::UseLanguage(const LanguageTexts& texts) {
     highlighter_->UseCodePage(page);
     text_->UseMessages(FromBytes(texts.Text("CharNotStored"), page), FromBytes(texts.Text("PasteNotStored"), page));
     notStoredMessage_ = FromBytes(texts.Text("SaveNotStored"), page);
+    markedLineWords_ = FromBytes(texts.Text("MarkedLine"), page);
+    gutter_->UseWords(FromBytes(texts.Text("LineCountOf"), page));
 }
 
 bool ProgramEditor::CanBeStored() {
@@ -171,13 +174,23 @@ void ProgramEditor::FollowRun(DesktopHost& host, const RunState& run) {
     gutter_->Clear();
     host.OnLineStarted([this, &run](int line) { marks_->FollowRun(line, run.PauseMs() > 0); });
     // A halted run shows the line it will carry out next, however fast it was going.
-    host.OnHalted([this](int line) { marks_->FollowRun(line, true); });
+    host.OnHalted([this](int line) {
+        marks_->FollowRun(line, true);
+        SayMarkedLine(line);
+    });
+}
+
+void ProgramEditor::SayMarkedLine(int line) {
+    const QTextBlock block = text_->document()->findBlockByNumber(line);
+    const QString said = block.isValid() ? FilledIn(markedLineWords_, {QString::number(line + 1), block.text()}) : QString();
+    Describe(*text_, said);
 }
 
 void ProgramEditor::MarkRunningLine(int line) { marks_->ShowRunning(line); }
 
 void ProgramEditor::ShowWhereRunEnded(const RunResult& result, const DesktopHost& host) {
     marks_->ClearRunning();
+    SayMarkedLine(-1);
     if (result.outcome != Outcome::Rejected) gutter_->ShowCounts(result.lineCounts);
     switch (result.outcome) {
         case Outcome::Rejected: return ShowWhereCheckStopped(result.check);
@@ -193,6 +206,7 @@ int ProgramEditor::RunningLine() const { return marks_->RunningLine(); }
 
 void ProgramEditor::ShowMoment(int line, std::vector<std::uint64_t> counts) {
     marks_->FollowRun(line, true);
+    SayMarkedLine(line);
     if (counts.empty()) gutter_->Clear();
     else gutter_->ShowCounts(std::move(counts));
 }

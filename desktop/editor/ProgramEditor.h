@@ -107,12 +107,16 @@ public:
 
 private:
     void InsertLineAt(int line, const QString& text);
+    // The line a halted run will carry out next, as a screen reader reads it from the text
+    // control: "Line 5: STEP" (-1: nothing).
+    void SayMarkedLine(int line);
 
     ProgramTextEdit* text_;
     LineMarks* marks_;  // the text control's, as is the highlighter
     LineCountGutter* gutter_;  // the panel's, beside the text control
     ProgramHighlighter* highlighter_;
     QString notStoredMessage_;
+    QString markedLineWords_;
 };
 
 }  // namespace tarvo

@@ -53,7 +53,7 @@ void DesktopCrashScene::ShowCrash() {
     if (FieldView* view = field_.View()) view->ShowSpritePicture(picture);
     clips_[static_cast<std::size_t>(dice_.Clip())]->Play();
     if (beforeMessage_) beforeMessage_();
-    ShowMessage(&window_, FromBytes(CrashMessage));
+    ShowMessage(&window_, FromBytes(CrashMessage), why_);
 }
 
 }  // namespace tarvo

@@ -4,6 +4,8 @@
 #include <memory>
 #include <random>
 
+#include <QString>
+
 #include "core/field/Field.h"
 
 class QWidget;
@@ -47,6 +49,8 @@ public:
     void UseSoundOutput(SoundOutput* output);
     // Called before the message, so that the field shows the collapsed actor where it stands.
     void BeforeMessage(std::function<void()> show) { beforeMessage_ = std::move(show); }
+    // Why the move crashed, which a screen reader says with the box.
+    void SayWhy(const QString& why) { why_ = why; }
 
     void ShowCrash() override;
 
@@ -57,6 +61,7 @@ private:
     std::array<TWave*, CrashClipCount> clips_{};
     CrashDice dice_;
     std::function<void()> beforeMessage_;
+    QString why_;
 };
 
 }  // namespace tarvo

@@ -5,7 +5,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QPen>
 
+#include "desktop/common/Accessibility.h"
 #include "desktop/common/Zoom.h"
 #include "drawing/FieldGeometry.h"
 
@@ -14,10 +16,15 @@ namespace tarvo {
 using namespace geometry;
 
 FieldImage::FieldImage(const FieldPainter& painter, QWidget* parent) : QWidget(parent), painter_(painter) {
+    // Before anything asks a screen reader's question about it: the answer is kept.
+    GiveAccessibleRole(staticMetaObject.className(), QAccessible::Graphic);
     setObjectName(QStringLiteral("Image1"));
     setGeometry(FieldLeft, FieldTop, FieldImageWidth, FieldImageHeight);
     // Every pixel comes from the bitmap: nothing below needs painting first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Reached by Tab, and so by a screen reader; a click on the picture leaves the keyboard
+    // where it was, so that a pupil who clicks there still types into the program.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 // Only the bitmap pixels under the area to paint are drawn, each as a block: no smoothing,
@@ -73,6 +80,7 @@ void QtFieldView::ShowOverlay(std::vector<SegmentLayer> layers) {
 void QtFieldView::ClearFieldImage() {
     FieldPainter::ClearFieldImage();
     field_->update();
+    if (changed_) changed_();
 }
 
 // Shown with the next pass, as an ordinary paint would show it.
@@ -89,7 +97,11 @@ void QtFieldView::PlaceSprite(int x, int y, int heading) {
 
 // Repaints the sprite and the line a step has just drawn in one pass: the line is drawn
 // before the sprite moves, and each pass costs a real window a trip to the display.
-void QtFieldView::RepaintSprite() { Show(QRegion(SpriteBox()) + DirtyField()); }
+// Every move repaints the sprite, last of its calls but a step's field and a turn's place.
+void QtFieldView::RepaintSprite() {
+    Show(QRegion(SpriteBox()) + DirtyField());
+    if (changed_) changed_();
+}
 
 void QtFieldView::RepaintField() { Show(DirtyField()); }
 
@@ -102,6 +114,7 @@ void QtFieldView::ShowPainted(const FieldPainter& painted) {
     pending_ += sprite_->geometry();
     pending_ += SpriteBox();
     ShowPending();
+    if (changed_) changed_();
 }
 
 QRect QtFieldView::SpriteBox() const { return QRect(SpritePos() * zoom_, QSize(SpriteSize, SpriteSize) * zoom_); }

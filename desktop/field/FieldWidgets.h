@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include <QElapsedTimer>
 #include <QRegion>
 #include <QTimer>
@@ -9,8 +11,12 @@
 
 namespace tarvo {
 
-// Image1: shows the field bitmap, each of its pixels a zoom x zoom block (unscaled at 1).
+// Image1: shows the field bitmap, each of its pixels a zoom x zoom block (unscaled at 1). Tab
+// gives it the keyboard's focus, so that a screen reader reads it; it shows a focus mark only
+// while it has the focus.
 class FieldImage : public QWidget {
+    Q_OBJECT
+
 public:
     FieldImage(const FieldPainter& painter, QWidget* parent);
     void SetZoom(int zoom) { zoom_ = zoom; }
@@ -70,6 +76,10 @@ public:
     // Lines shown over the field (a task's target, what a run missed) until the next call;
     // none hides them. Only the view shows them: the bitmap stays as the run drew it.
     void ShowOverlay(std::vector<SegmentLayer> layers);
+    // The field control, Image1.
+    QWidget& FieldControl() const { return *field_; }
+    // Called after each move, reset or picture taken whole, once the view has its share.
+    void WhenChanged(std::function<void()> changed) { changed_ = std::move(changed); }
 
 private:
     // Paints the part of the client area now, or with the next frame.
@@ -89,6 +99,7 @@ private:
     bool byFrames_ = false;
     QElapsedTimer sinceShown_;
     QTimer frame_;
+    std::function<void()> changed_;
 };
 
 }  // namespace tarvo

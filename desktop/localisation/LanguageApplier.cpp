@@ -1,13 +1,17 @@
 #include "desktop/localisation/LanguageApplier.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QWidget>
 
@@ -77,6 +81,29 @@ struct OptionalRow {
     Put put;
 };
 
+// The accessible names of the controls that show no words of their own: the words of the
+// label beside them (a designed key), or an optional key with English built in. The controls
+// that show words (buttons, tool buttons by their hint) are named as their words are put on.
+struct NameRow {
+    Win window;
+    const char* object;
+    std::optional<DataKey> key;
+    const char* optionalKey = nullptr;
+};
+
+const NameRow kNameRows[] = {
+    {Win::Main, "Memo1", std::nullopt, "ProgramName"},
+    {Win::Main, "Image1", std::nullopt, "FieldName"},
+    {Win::Main, "LineCounts", std::nullopt, "LineCounts"},
+    {Win::Main, "TimelineSlider1", std::nullopt, "TimelineName"},
+    {Win::Speed, "TrackBar1", K::Choose_Speed},
+    {Win::Condition, "ComboBox1", K::Possible_Cond},
+    {Win::Help, "PageControl1", K::Help},
+    {Win::Help, "HelpMemo", K::AdvC},
+    {Win::Help, "Memo1", K::About},  // the credits on the help window's first page
+    {Win::About, "Memo1", K::About},
+};
+
 Put PutOf(const ControlText& text) { return text.put == ControlText::Put::Hint ? Put::Hint : Put::Caption; }
 
 // The main window's rows in the order the language applies them: captions first, then the
@@ -127,6 +154,16 @@ QString CaptionOf(const QObject* target) {
     return {};
 }
 
+// A control's accessible name; a tab widget's is its tab bar's too, and a combo box's its
+// text field's, which are what take the keyboard's focus.
+void SetAccessibleName(QWidget& control, const QString& text) {
+    const QString name = WithoutMnemonics(text);
+    control.setAccessibleName(name);
+    if (auto* tabs = qobject_cast<QTabWidget*>(&control)) tabs->tabBar()->setAccessibleName(name);
+    if (auto* box = qobject_cast<QComboBox*>(&control))
+        if (box->lineEdit()) box->lineEdit()->setAccessibleName(name);
+}
+
 // A page of a tab widget lies in the tab widget's page stack.
 QTabWidget* TabsHolding(const QWidget* page) {
     QWidget* stack = page->parentWidget();
@@ -141,7 +178,10 @@ void SetCaption(QObject* target, const QString& text) {
         return menu->setTitle(blank && designed.isValid() ? designed.toString() : text);
     }
     if (auto* action = qobject_cast<QAction*>(target)) return action->setText(text);
-    if (auto* button = qobject_cast<QAbstractButton*>(target)) return button->setText(text);
+    if (auto* button = qobject_cast<QAbstractButton*>(target)) {
+        button->setText(text);
+        return SetAccessibleName(*button, text);
+    }
     if (auto* label = qobject_cast<QLabel*>(target)) return label->setText(text);
     if (auto* page = qobject_cast<QWidget*>(target))
         if (QTabWidget* tabs = TabsHolding(page)) tabs->setTabText(tabs->indexOf(page), text);
@@ -165,9 +205,13 @@ bool Takes(Put put, const QObject* target) {
     return false;
 }
 
+// A tool button that shows only its picture is named by its hint.
 void SetHint(QObject* target, const QString& text) {
     if (auto* action = qobject_cast<QAction*>(target)) return action->setToolTip(text);
-    if (auto* widget = qobject_cast<QWidget*>(target)) widget->setToolTip(text);
+    if (auto* widget = qobject_cast<QWidget*>(target)) {
+        widget->setToolTip(text);
+        SetAccessibleName(*widget, text);
+    }
 }
 
 QObject* Find(QWidget* window, const char* name) { return name ? FindControl(*window, QString::fromLatin1(name)) : window; }
@@ -197,6 +241,14 @@ void ApplyRow(const Row& row, const LanguageTexts& texts, const LanguageWindows&
     PutText(row.put, target, window, value, windows);
 }
 
+void ApplyNameRow(const NameRow& row, const LanguageTexts& texts, const LanguageWindows& windows) {
+    QWidget* window = WindowOf(row.window, windows);
+    auto* control = window ? qobject_cast<QWidget*>(Find(window, row.object)) : nullptr;
+    if (!control) return;
+    const std::string text = row.key ? texts[*row.key] : texts.Text(row.optionalKey);
+    SetAccessibleName(*control, FromBytes(text, *texts.codePage).trimmed());
+}
+
 void ApplyOptionalRow(const OptionalRow& row, const LanguageTexts& texts, const LanguageWindows& windows) {
     QWidget* window = WindowOf(row.window, windows);
     QObject* target = window ? Find(window, row.object) : nullptr;
@@ -207,11 +259,15 @@ void ApplyOptionalRow(const OptionalRow& row, const LanguageTexts& texts, const 
 void ApplyTextsToWindows(const LanguageTexts& texts, const LanguageWindows& windows) {
     for (const Row& row : MainRows(windows)) ApplyRow(row, texts, windows);
     for (const Row& row : kRows) ApplyRow(row, texts, windows);
+    for (const NameRow& row : kNameRows)
+        if (row.key) ApplyNameRow(row, texts, windows);
     ApplyOptionalTexts(texts, windows);
 }
 
 void ApplyOptionalTexts(const LanguageTexts& texts, const LanguageWindows& windows) {
     for (const OptionalRow& row : MainOptionalRows(windows)) ApplyOptionalRow(row, texts, windows);
+    for (const NameRow& row : kNameRows)
+        if (!row.key) ApplyNameRow(row, texts, windows);
 }
 
 std::vector<std::string> UnresolvedLanguageRows(const LanguageWindows& windows) {
@@ -228,6 +284,11 @@ std::vector<std::string> UnresolvedLanguageRows(const LanguageWindows& windows) 
         QWidget* window = WindowOf(row.window, windows);
         QObject* target = window ? Find(window, row.object) : nullptr;
         if (!target || !Takes(row.put, target)) unresolved.push_back(std::string(SlotOf(row.window).label) + "/" + row.object);
+    }
+    for (const NameRow& row : kNameRows) {
+        QWidget* window = WindowOf(row.window, windows);
+        if (!window || !qobject_cast<QWidget*>(Find(window, row.object)))
+            unresolved.push_back(std::string(SlotOf(row.window).label) + "/" + row.object);
     }
     return unresolved;
 }

@@ -38,7 +38,8 @@ inline constexpr char DesignCaptionProperty[] = "designCaption";
 
 // Puts every text of the language on the windows, in the order of the language's keys.
 void ApplyTextsToWindows(const LanguageTexts& texts, const LanguageWindows& windows);
-// Only the captions of the optional keys; empty texts give their built-in English.
+// Only the captions and accessible names of the optional keys; empty texts give their
+// built-in English.
 void ApplyOptionalTexts(const LanguageTexts& texts, const LanguageWindows& windows);
 
 // The rows of the language table that would put their text nowhere, as "window/object"

@@ -150,7 +150,7 @@ TEST(LanguageTable, EveryRowFindsItsControl) {
     // A window without the named controls has its rows reported; its title row still resolves.
     QDialog bare;
     all.about = &bare;
-    EXPECT_EQ(UnresolvedLanguageRows(all), (std::vector<std::string>{"about/VerLabel", "about/SpeedButton1"}));
+    EXPECT_EQ(UnresolvedLanguageRows(all), (std::vector<std::string>{"about/VerLabel", "about/SpeedButton1", "about/Memo1"}));
     // So has a control that cannot show a caption.
     auto* notAButton = new QWidget(windows.help.get());
     Control(*windows.help, "SpeedButton1")->setObjectName(QStringLiteral("Renamed"));

@@ -1,0 +1,48 @@
+#include "desktop/common/Accessibility.h"
+
+#include <map>
+#include <string>
+
+#include <QAccessibleWidget>
+#include <QWidget>
+
+namespace tarvo {
+
+namespace {
+std::map<std::string, QAccessible::Role>& Roles() {
+    static std::map<std::string, QAccessible::Role> roles;
+    return roles;
+}
+
+QAccessibleInterface* WithOwnRole(const QString& className, QObject* object) {
+    const auto found = Roles().find(className.toStdString());
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (found == Roles().end() || !widget) return nullptr;
+    return new QAccessibleWidget(widget, found->second);
+}
+}  // namespace
+
+void Describe(QWidget& control, const QString& text) {
+    if (control.accessibleDescription() == text) return;
+    control.setAccessibleDescription(text);
+    QAccessibleEvent changed(&control, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+QString FilledIn(QString text, const QStringList& values) {
+    qsizetype from = 0;
+    for (const QString& value : values) {
+        const qsizetype at = text.indexOf(QStringLiteral("%s"), from);
+        if (at < 0) break;
+        text.replace(at, 2, value);
+        from = at + value.size();
+    }
+    return text;
+}
+
+void GiveAccessibleRole(const char* className, QAccessible::Role role) {
+    if (Roles().empty()) QAccessible::installFactory(WithOwnRole);
+    Roles()[className] = role;
+}
+
+}  // namespace tarvo

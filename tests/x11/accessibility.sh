@@ -1,0 +1,171 @@
+#!/bin/sh
+# What a screen reader finds in the real program: the program runs under a virtual X server
+# of its own, in a D-Bus session of its own with the accessibility bus, and its tree is read
+# over AT-SPI as Orca reads it. In English and in German: every control of the main window,
+# of the condition and speed dialogs and of the box at the end of a run that takes the
+# keyboard's focus has a name, and the names are the language's texts; the field's
+# description changes after a one-line program runs and after a turn by hand, and says where
+# Tarvo went; the end of the run's message can be read in the tree.
+#
+#   accessibility.sh PATH/TO/tarvo
+# Skips (77) where Xvfb, xdotool, dbus-run-session, the accessibility bus or python3-pyatspi
+# is missing.
+set -eu
+
+here=$(cd "$(dirname "$0")" && pwd)
+tarvo=$1
+tree=$here/accessibility_tree.py
+launcher=/usr/libexec/at-spi-bus-launcher
+
+for tool in Xvfb xdotool dbus-run-session; do
+    command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: no $tool"; exit 77; }
+done
+[ -x "$launcher" ] || { echo "SKIP: no accessibility bus (at-spi2-core)"; exit 77; }
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "SKIP: no python3-pyatspi"; exit 77; }
+
+# A session bus of the test's own, so that the tree read is this program's and nobody else's.
+if [ -z "${TARVO_OWN_SESSION_BUS:-}" ]; then
+    exec env TARVO_OWN_SESSION_BUS=1 dbus-run-session -- sh "$0" "$@"
+fi
+
+scratch=$(mktemp -d)
+pid=
+xvfb=
+bus=
+lang=
+cleanup() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    [ -n "$bus" ] && kill "$bus" 2>/dev/null
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    [ -n "$pid" ] && echo "What the tree shows:" >&2 && /usr/bin/python3 "$tree" dump "$lang" >&2
+    [ -f "$scratch/out.log" ] && tail -n 20 "$scratch/out.log" >&2
+    exit 1
+}
+
+. "$here/own_display.sh"
+start_own_display "$scratch" || fail "the virtual X server did not start"
+start_window_manager "$scratch" || true
+
+"$launcher" --launch-immediately >"$scratch/bus.log" 2>&1 &
+bus=$!
+# Qt's bridge to the accessibility bus, on without a screen reader running.
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+QT_ACCESSIBILITY=1
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY
+
+folder=$scratch/program
+mkdir -p "$folder"
+cp "$tarvo" "$folder/tarvo"
+cp -r "$(dirname "$tarvo")/Language" "$folder/Language"
+
+read_tree() { /usr/bin/python3 "$tree" "$@"; }
+# value_of KEY FILE: the text of the key, from the file's code page into the tree's UTF-8.
+value_of() {
+    page=$(sed -n 's/^Codepage=\([^\r]*\).*/\1/p' "$2" | head -n 1)
+    sed -n "s/^$1=\([^\r]*\).*/\1/p" "$2" | head -n 1 | iconv -f "${page:-ISO-8859-1}" -t UTF-8
+}
+
+# try SECONDS COMMAND...: the command again until it succeeds, the tree following the
+# window a moment later.
+try() {
+    tries=$(($1 * 5))
+    shift
+    until "$@" 2>"$scratch/try.log"; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || { cat "$scratch/try.log" >&2; return 1; }
+        sleep 0.2
+    done
+}
+
+# click_named KEY: a click on the control named by the language's text of KEY.
+click_named() {
+    place=$(read_tree place "$lang" "$1") || fail "no control named by $1"
+    # shellcheck disable=SC2086
+    xdotool mousemove $place click 1
+    sleep 0.3
+}
+
+# field_reads TEXT: whether the field's description begins with TEXT.
+field_reads() {
+    case "$(read_tree field "$lang")" in
+        "$1"*) return 0 ;;
+        *) return 1 ;;
+    esac
+}
+
+# check_language NUMBER FILE: the program started in that language of the catalogue.
+check_language() {
+    lang=$folder/Language/$2
+    cp "$(dirname "$tarvo")/Language/Language.INI" "$folder/Language/Language.INI"
+    printf '[Current]\r\nLang=%s\r\n' "$1" >>"$folder/Language/Language.INI"
+    # The run before was ended with its program unsaved: no offer to bring it back.
+    rm -rf "$XDG_DATA_HOME"
+    "$folder/tarvo" >"$scratch/out.log" 2>&1 &
+    pid=$!
+    window=$(wait_for_window 30 'ver\. 2\.20\.00' | head -n 1) || fail "no main window ($2)"
+    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool mousemove --window "$window" 300 200 click 1
+    sleep 0.5
+
+    # The tool buttons by their hints, the quick buttons, the editor and the field.
+    try 10 read_tree names "$lang" Run Check Stop ManualExec AutoExec PauseRun OneStep Step Jump Rotate ProgramName FieldName ||
+        fail "the main window's controls are not named in $2"
+    before=$(read_tree field "$lang")
+    [ -n "$before" ] || fail "the field has no description ($2)"
+
+    # A one-line program (the new program's caret stands between its brackets), run with F5:
+    # the run's end message is in the tree, with its button.
+    xdotool type --delay 50 "$(value_of FStep "$lang")"
+    xdotool key F5
+    try 10 read_tree shown "$lang" Msg1 || fail "the end of the run's message is not in the tree ($2)"
+    try 5 read_tree names "$lang" OK || fail "the message box's button is not named in $2"
+    xdotool key Return
+    sleep 0.5
+    after=$(read_tree field "$lang")
+    [ "$after" != "$before" ] || fail "the field's description did not change after a step ($2): $after"
+    expected=$(printf '%s' "$(value_of FieldWalker "$lang")" | sed "s/%s/2/; s/%s/1/; s/%s/$(value_of FieldEast "$lang")/")
+    case "$after" in
+        "$expected"*) ;;
+        *) fail "the field's description after a step is '$after', not '$expected...' ($2)" ;;
+    esac
+
+    # By hand: manual execution, then the rotate quick button, found and pressed where the
+    # tree says it is. The reader is told of the turn at once.
+    click_named ManualExec
+    click_named Rotate
+    expected=$(printf '%s' "$(value_of FieldWalker "$lang")" | sed "s/%s/2/; s/%s/1/; s/%s/$(value_of FieldSouth "$lang")/")
+    try 5 field_reads "$expected" || fail "the field's description after a turn by hand is '$(read_tree field "$lang")', not '$expected...' ($2)"
+    click_named AutoExec
+
+    # The condition dialog, from the Commands menu's key; only its button closes it.
+    xdotool key ctrl+F7
+    try 10 read_tree names "$lang" OK || fail "the condition dialog's controls are not named in $2"
+    xdotool key Tab space
+    sleep 0.5
+    # The speed dialog, the first item of the Options menu. Keys sent before the menu is open
+    # are lost: a slow machine gets longer between them on each try.
+    for pause in 0.3 0.6 1 1.5 2; do
+        xdotool key --window "$window" alt+o
+        sleep "$pause"
+        xdotool key Return
+        try 3 read_tree names "$lang" Choose_Speed && break
+        xdotool key Escape Escape
+    done
+    try 10 read_tree names "$lang" Choose_Speed Ok Cancel || fail "the speed dialog's controls are not named in $2"
+    xdotool key Escape
+    sleep 0.5
+
+    echo "$2: $after"
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    pid=
+}
+
+check_language 1 English.lng
+check_language 3 Deutsch.lng
+echo "PASS: every focused control is named in the language, the field is described and the end message can be read"
