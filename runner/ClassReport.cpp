@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/field/FieldGeometry.h"
+#include "core/localisation/FillIn.h"
 #include "core/program/Markup.h"
 
 namespace tarvo {
@@ -33,15 +34,7 @@ class Words {
 public:
     explicit Words(const LanguageTexts& texts) : texts_(texts) {}
     std::string operator()(std::string_view key, std::initializer_list<std::string> values = {}) const {
-        std::string text = texts_.codePage->ToUtf8(texts_.Text(key));
-        std::size_t from = 0;
-        for (const std::string& value : values) {
-            const std::size_t at = text.find("%s", from);
-            if (at == std::string::npos) break;
-            text.replace(at, 2, value);
-            from = at + value.size();
-        }
-        return text;
+        return FillIn(texts_.codePage->ToUtf8(texts_.Text(key)), values);
     }
 
 private:

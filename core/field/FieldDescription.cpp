@@ -1,22 +1,10 @@
 #include "core/field/FieldDescription.h"
 
-#include <initializer_list>
+#include "core/localisation/FillIn.h"
 
 namespace tarvo {
 
 namespace {
-// The text with each "%s" in turn replaced by the next value.
-std::string Filled(std::string text, std::initializer_list<std::string> values) {
-    std::size_t from = 0;
-    for (const std::string& value : values) {
-        const std::size_t at = text.find("%s", from);
-        if (at == std::string::npos) break;
-        text.replace(at, 2, value);
-        from = at + value.size();
-    }
-    return text;
-}
-
 std::string Point(int x, int y) { return std::to_string(x + 1) + "," + std::to_string(y + 1); }
 
 int MarkedPoints(const Field& field) {
@@ -31,15 +19,15 @@ std::string DescribeField(const Field& field, const TextOfKey& text) {
     // In the order of the headings.
     static const char* const kFacing[4] = {"FieldEast", "FieldNorth", "FieldWest", "FieldSouth"};
     const Walker& walker = field.GetWalker();
-    std::string description = Filled(text("FieldWalker"), {std::to_string(walker.X + 1), std::to_string(walker.Y + 1),
+    std::string description = FillIn(text("FieldWalker"), {std::to_string(walker.X + 1), std::to_string(walker.Y + 1),
                                                             text(kFacing[walker.Heading & 3])});
     const int marked = MarkedPoints(field);
     description += "; ";
     if (marked == 0) description += text("FieldNoPoints");
     else if (marked == 1) description += text("FieldOnePoint");
-    else description += Filled(text("FieldPoints"), {std::to_string(marked)});
+    else description += FillIn(text("FieldPoints"), {std::to_string(marked)});
     if (const std::optional<StepLine>& line = field.LastStepLine())
-        description += "; " + Filled(text("FieldLastLine"), {Point(line->x0, line->y0), Point(line->x1, line->y1)});
+        description += "; " + FillIn(text("FieldLastLine"), {Point(line->x0, line->y0), Point(line->x1, line->y1)});
     return description;
 }
 

@@ -1,7 +1,8 @@
 #include "core/language/RunControl.h"
 
 #include <algorithm>
-#include <initializer_list>
+
+#include "core/localisation/FillIn.h"
 
 namespace tarvo {
 
@@ -16,21 +17,6 @@ const char* OutcomeName(Outcome outcome) {
     }
     return "";
 }
-
-namespace {
-// The format with each "%s" in turn replaced by the next value; a value's own "%s" stays.
-std::string FillIn(const std::string& format, std::initializer_list<std::string> values) {
-    std::string text;
-    std::size_t from = 0;
-    for (const std::string& value : values) {
-        const std::size_t at = format.find("%s", from);
-        if (at == std::string::npos) break;
-        text.append(format, from, at - from).append(value);
-        from = at + 2;
-    }
-    return text.append(format, from, std::string::npos);
-}
-}  // namespace
 
 std::string RejectionReason(const CheckReport& report, const MessageTexts& messages) {
     if (!report.unknownWord.empty())

@@ -2,9 +2,12 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include <QAccessibleWidget>
 #include <QWidget>
+
+#include "core/localisation/FillIn.h"
 
 namespace tarvo {
 
@@ -29,15 +32,10 @@ void Describe(QWidget& control, const QString& text) {
     QAccessible::updateAccessibility(&changed);
 }
 
-QString FilledIn(QString text, const QStringList& values) {
-    qsizetype from = 0;
-    for (const QString& value : values) {
-        const qsizetype at = text.indexOf(QStringLiteral("%s"), from);
-        if (at < 0) break;
-        text.replace(at, 2, value);
-        from = at + value.size();
-    }
-    return text;
+QString FilledIn(const QString& text, const QStringList& values) {
+    std::vector<std::string> utf8;
+    for (const QString& value : values) utf8.push_back(value.toStdString());
+    return QString::fromStdString(FillIn(text.toStdString(), utf8));
 }
 
 void GiveAccessibleRole(const char* className, QAccessible::Role role) {

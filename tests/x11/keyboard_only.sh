@@ -129,7 +129,7 @@ wait_until_gone 10 'by Zendor$'
 
 # 6. Saving a new program asks for its name.
 xdotool key ctrl+s
-wait_until_shown 10 '^Save As$'
+wait_until_shown 10 '^(Salvare ca|Save As)$'
 sleep 0.5
 xdotool type --delay 20 "$scratch/square"
 xdotool key Return
