@@ -58,6 +58,8 @@ void FieldImage::keyPressEvent(QKeyEvent* event) {
 SpriteImage::SpriteImage(const FieldPainter& painter, QWidget* parent) : QWidget(parent), painter_(painter) {
     setObjectName(QStringLiteral("Image2"));
     setGeometry(FieldLeft, SpriteTopBase, SpriteSize, SpriteSize);
+    // A click on the actor is a click on the field below it (a prediction's line may lie there).
+    setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void SpriteImage::paintEvent(QPaintEvent*) {
