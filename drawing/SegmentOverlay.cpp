@@ -1,5 +1,7 @@
 #include "drawing/SegmentOverlay.h"
 
+#include <cstdlib>
+
 #include "drawing/FieldGeometry.h"
 
 namespace tarvo {
@@ -49,6 +51,24 @@ void PaintSegmentLayers(QImage& part, QPoint origin, const std::vector<SegmentLa
                     part.setPixel(q, colour);
                 }
             }
+        }
+    }
+}
+
+void PaintPointMark(QImage& part, QPoint origin, QPoint gridPoint) {
+    const QRgb trail = qRgb(TrailBlack.r, TrailBlack.g, TrailBlack.b);
+    const QRgb colour = ColourOf(SegmentStyle::Prediction);
+    const QRect field(0, 0, FieldImageWidth, FieldImageHeight);
+    const QRect shown(origin, part.size());
+    const QPoint centre = gridPoint * GridSpacing;
+    constexpr int half = 4;
+    for (int dy = -half; dy <= half; ++dy) {
+        for (int dx = -half; dx <= half; ++dx) {
+            if (std::abs(dx) != half && std::abs(dy) != half) continue;
+            const QPoint p = centre + QPoint(dx, dy);
+            if (!field.contains(p) || !shown.contains(p)) continue;
+            const QPoint q = p - origin;
+            if (part.pixel(q) != trail) part.setPixel(q, colour);
         }
     }
 }

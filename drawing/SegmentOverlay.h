@@ -25,4 +25,8 @@ struct SegmentLayer {
 // never holds an overlay.
 void PaintSegmentLayers(QImage& part, QPoint origin, const std::vector<SegmentLayer>& layers);
 
+// Paints a small square frame around a grid point (where the keyboard draws a prediction
+// from), like the layers never over the trail.
+void PaintPointMark(QImage& part, QPoint origin, QPoint gridPoint);
+
 }  // namespace tarvo

@@ -5,17 +5,14 @@
 namespace tarvo {
 
 RunnerHost::RunnerHost(Session& session, const std::vector<std::string>& lines, const RunnerOptions& o)
-    : FixedLinesHost(lines), session_(session), maxPauses_(o.maxPauses), json_(o.json) {
+    : FixedLinesHost(lines), session_(session), limit_(o.maxPauses), json_(o.json) {
     if (o.timeoutSeconds > 0)
         deadline_ = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                                            std::chrono::duration<double>(o.timeoutSeconds));
 }
 
 void RunnerHost::Yield(int) {
-    if (++pauses_ == maxPauses_) {
-        Stop(session_);
-        if (stoppedBy_ == StoppedBy::Nothing) stoppedBy_ = StoppedBy::CommandLimit;
-    }
+    if (limit_.Count(session_) && stoppedBy_ == StoppedBy::Nothing) stoppedBy_ = StoppedBy::CommandLimit;
     CheckTime();
 }
 

@@ -26,7 +26,7 @@ public:
     // Writes each carried-out command to out as it happens, labelled with file when not null.
     void TraceTo(std::ostream& out, const std::string* file, const CodePage& codePage);
 
-    unsigned long Pauses() const { return pauses_; }
+    unsigned long Pauses() const { return limit_.Pauses(); }
     // Which limit pressed Stop, if one did.
     StoppedBy Limit() const { return stoppedBy_; }
     // The commands carried out, each an entry of the trace.
@@ -36,12 +36,11 @@ private:
     void CheckTime();
 
     Session& session_;
-    unsigned long maxPauses_;
+    PauseLimit limit_;
     bool json_;
     std::ostream* trace_ = nullptr;
     const std::string* traceFile_ = nullptr;
     const CodePage* codePage_ = &Latin1();
-    unsigned long pauses_ = 0;
     std::uint64_t commands_ = 0;
     std::optional<std::chrono::steady_clock::time_point> deadline_;
     unsigned clockTicks_ = 0;

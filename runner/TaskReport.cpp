@@ -37,8 +37,8 @@ Refusal LoadTask(const RunnerOptions& given, const std::string& appFolder, Task&
         o.language = path;
     }
     // Stopped on the command after the last one allowed: the verdict then says the limit was passed.
-    if (task.maxCommands && (o.maxPauses == 0 || o.maxPauses > *task.maxCommands))
-        o.maxPauses = static_cast<unsigned long>(*task.maxCommands + 1);
+    if (const auto stopAfter = TaskStopAfter(task); stopAfter && (o.maxPauses == 0 || o.maxPauses > *stopAfter))
+        o.maxPauses = static_cast<unsigned long>(*stopAfter);
     return std::nullopt;
 }
 

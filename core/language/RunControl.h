@@ -51,6 +51,25 @@ bool Check(Session& session, const std::vector<std::string>& editorLines, CheckR
 // Stop: asks the running program to end at its next line.
 inline void Stop(Session& session) { session.run.StopRequested = true; }
 
+// A host's count of a run's pauses (one after each command) that presses Stop when the count
+// reaches its limit: the runner's command limit, and a task's in the window. 0: no limit.
+class PauseLimit {
+public:
+    explicit PauseLimit(unsigned long limit = 0) : limit_(limit) {}
+    // One more pause; true when this one reached the limit and Stop was pressed.
+    bool Count(Session& session) {
+        if (++pauses_ != limit_) return false;
+        Stop(session);
+        return true;
+    }
+    unsigned long Pauses() const { return pauses_; }
+    bool Reached() const { return limit_ != 0 && pauses_ >= limit_; }
+
+private:
+    unsigned long limit_;
+    unsigned long pauses_ = 0;
+};
+
 // Pause: the running program halts before its next command. Continue: it goes on at the
 // current speed. StepOnce: it carries out one command and halts again.
 inline void Pause(Session& session) { session.run.Paused = true; }

@@ -183,6 +183,14 @@ const std::vector<OptionalText> kOptionalTexts = {
     {"CrashWhy", "The step would leave the field."},
     {"MarkedLine", "Line %s: %s"},
     {"LineCountOf", "Line %s: %s commands carried out"},
+
+    // Predict tasks: the prediction drawn on the field before the run, and how it agreed.
+    {"PredictFirst", "Draw your prediction first: click between two grid points, or press Shift and an arrow key on the field."},
+    {"PredictClear", "Clear prediction"},
+    {"PredictRight", "Your prediction was right!"},
+    {"PredictHad", "Your prediction had %d of %d lines"},
+    {"PredictNotDrawnOne", "1 line you drew was not drawn"},
+    {"PredictNotDrawn", "%d lines you drew were not drawn"},
 };
 }  // namespace
 

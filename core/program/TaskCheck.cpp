@@ -58,4 +58,26 @@ std::string VerdictWords(const TaskVerdict& v, const LanguageTexts& texts) {
     return words;
 }
 
+PredictionAgreement ComparePrediction(const SegmentSet& predicted, const SegmentSet& drawn) {
+    PredictionAgreement a;
+    a.unforeseen = drawn.Without(predicted);
+    a.notDrawn = predicted.Without(drawn);
+    a.drawn = drawn.Count();
+    a.right = a.drawn - a.unforeseen.Count();
+    return a;
+}
+
+std::string PredictionWords(const PredictionAgreement& a, const LanguageTexts& texts) {
+    if (a.Matched()) return texts.Text("PredictRight");
+    std::string words = WithNumbers(texts.Text("PredictHad"), {a.right, a.drawn});
+    if (!a.notDrawn.Empty())
+        words += "; " + Counted(a.notDrawn.Count(), texts, "PredictNotDrawnOne", "PredictNotDrawn");
+    return words;
+}
+
+std::optional<std::uint64_t> TaskStopAfter(const Task& task) {
+    if (!task.maxCommands) return std::nullopt;
+    return *task.maxCommands + 1;
+}
+
 }  // namespace tarvo

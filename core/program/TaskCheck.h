@@ -46,4 +46,25 @@ TaskVerdict CheckTask(const Task& task, const TaskAttempt& attempt);
 // turn ("2 lines missing, 1 line too many, the end point is right, Tarvo faces the wrong way").
 std::string VerdictWords(const TaskVerdict& verdict, const LanguageTexts& texts);
 
+// How a predicted drawing agrees with the drawing the run made: the lines both have, the
+// drawn lines the prediction lacks, and the predicted lines the run did not draw.
+struct PredictionAgreement {
+    std::size_t right = 0;
+    std::size_t drawn = 0;
+    SegmentSet unforeseen;   // drawn, not predicted
+    SegmentSet notDrawn;     // predicted, not drawn
+
+    bool Matched() const { return unforeseen.Empty() && notDrawn.Empty(); }
+};
+
+PredictionAgreement ComparePrediction(const SegmentSet& predicted, const SegmentSet& drawn);
+
+// The agreement in the language's words, in its code page: "Your prediction was right!", or
+// how many of the drawn lines it had and how many of its lines were not drawn.
+std::string PredictionWords(const PredictionAgreement& agreement, const LanguageTexts& texts);
+
+// How many commands a run for this task may carry out before it is stopped: one beyond the
+// task's limit, so that the verdict can say the limit was passed; none without a limit.
+std::optional<std::uint64_t> TaskStopAfter(const Task& task);
+
 }  // namespace tarvo

@@ -319,6 +319,7 @@ bool MainWindow::ConfirmClose() {
 // Execute runs inside this handler and lets the window's events in between its commands, so
 // every other command (an Execute too, which then runs inside this one) can act during it.
 void MainWindow::RunFrom(RunStart start) {
+    if (runsGoing_ == 0 && !task_->MayRun()) return;
     timeline_->Leave();
     DesktopHost host(editor_->Text(), editor_->Page());
     editor_->FollowRun(host, session_.run);
@@ -328,6 +329,7 @@ void MainWindow::RunFrom(RunStart start) {
     // Only a run of its own can be built again: one given inside another is mixed with it.
     if (runsGoing_ == 0) {
         task_->RunStarts();
+        host.LimitPauses(session_, task_->StopAtPause());
         timeline_->RunStarts(lines, counted);
         lastRunStart_ = session_.field.GetWalker();
     } else {
@@ -342,7 +344,7 @@ void MainWindow::RunFrom(RunStart start) {
     fieldView_->PaintByFrames(runsGoing_ > 0);  // the last commands are shown before anything is said
     ShowPaused();
     editor_->ShowWhereRunEnded(result, host);
-    if (runsGoing_ == 0) task_->RunEnded(result, lines);
+    if (runsGoing_ == 0) task_->RunEnded(result, lines, host.Pauses(), host.LimitReached());
     fieldReading_->Update();
     ReportRun(result);
 }

@@ -96,12 +96,14 @@ void ProgramEditor::InsertLineAt(int line, const QString& text) {
 }
 
 void ProgramEditor::InsertAtCaret(const std::vector<std::string>& lines) {
+    if (text_->isReadOnly()) return;
     OneUndoStep step(*text_);
     for (const std::string& line : lines) InsertLineAt(CaretLine(), FromBytes(line, Page()));
 }
 
 // Bottom line first, each in front of the one before.
 void ProgramEditor::InsertAtTop(const std::vector<std::string>& lines, int caretLine) {
+    if (text_->isReadOnly()) return;
     OneUndoStep step(*text_);
     for (auto line = lines.rbegin(); line != lines.rend(); ++line) InsertLineAt(0, FromBytes(*line, Page()));
     text_->setTextCursor(QTextCursor(text_->document()->findBlockByNumber(caretLine)));
@@ -124,10 +126,20 @@ QString ProgramEditor::ShownText() const {
 void ProgramEditor::SetEditable(bool editable) { text_->setEnabled(editable); }
 void ProgramEditor::TakeFocus() { text_->setFocus(Qt::OtherFocusReason); }
 void ProgramEditor::Copy() { text_->copy(); }
-void ProgramEditor::Paste() { text_->paste(); }
-void ProgramEditor::Cut() { text_->cut(); }
-void ProgramEditor::Undo() { text_->undo(); }
-void ProgramEditor::Redo() { text_->redo(); }
+void ProgramEditor::SetReadOnly(bool readOnly) { text_->setReadOnly(readOnly); }
+// The text control's own commands would change a program given to be read.
+void ProgramEditor::Paste() {
+    if (!text_->isReadOnly()) text_->paste();
+}
+void ProgramEditor::Cut() {
+    if (!text_->isReadOnly()) text_->cut();
+}
+void ProgramEditor::Undo() {
+    if (!text_->isReadOnly()) text_->undo();
+}
+void ProgramEditor::Redo() {
+    if (!text_->isReadOnly()) text_->redo();
+}
 void ProgramEditor::Recolour() { highlighter_->rehighlight(); }
 
 void ProgramEditor::UseLanguage(const LanguageTexts& texts) {

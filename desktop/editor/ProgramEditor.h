@@ -63,6 +63,9 @@ public:
 
     // Manual mode takes the editor out of use.
     void SetEditable(bool editable);
+    // A program given to be read (a predict task's): the pupil reads and selects it, and nothing
+    // the window offers changes it, typing, pasting, undoing or inserting a command.
+    void SetReadOnly(bool readOnly);
     // The keyboard goes to the editor (when its window is not active, as soon as it is).
     void TakeFocus();
     void Copy();

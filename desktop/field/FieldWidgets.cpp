@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
@@ -34,15 +36,30 @@ void FieldImage::paintEvent(QPaintEvent* event) {
     const QRect shown = event->rect();
     const int k = zoom_;
     const QRect source(QPoint(shown.left() / k, shown.top() / k), QPoint(shown.right() / k, shown.bottom() / k));
-    if (overlay_.empty()) return painter.drawImage(QRect(source.topLeft() * k, source.size() * k), painter_.Image(), source);
+    if (overlay_.empty() && !mark_)
+        return painter.drawImage(QRect(source.topLeft() * k, source.size() * k), painter_.Image(), source);
     QImage part = painter_.Image().copy(source);
     PaintSegmentLayers(part, source.topLeft(), overlay_);
+    if (mark_) PaintPointMark(part, source.topLeft(), *mark_);
     painter.drawImage(QRect(source.topLeft() * k, source.size() * k), part);
+}
+
+void FieldImage::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && pressed && pressed(QPoint(at.x() / zoom_, at.y() / zoom_))) return event->accept();
+    QWidget::mousePressEvent(event);
+}
+
+void FieldImage::keyPressEvent(QKeyEvent* event) {
+    if (key && key(*event)) return event->accept();
+    QWidget::keyPressEvent(event);
 }
 
 SpriteImage::SpriteImage(const FieldPainter& painter, QWidget* parent) : QWidget(parent), painter_(painter) {
     setObjectName(QStringLiteral("Image2"));
     setGeometry(FieldLeft, SpriteTopBase, SpriteSize, SpriteSize);
+    // A click on the actor is a click on the field below it (a prediction's line may lie there).
+    setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void SpriteImage::paintEvent(QPaintEvent*) {
@@ -71,8 +88,8 @@ void QtFieldView::SetZoom(int k) {
     sprite_->update();
 }
 
-void QtFieldView::ShowOverlay(std::vector<SegmentLayer> layers) {
-    field_->SetOverlay(std::move(layers));
+void QtFieldView::ShowOverlay(std::vector<SegmentLayer> layers, std::optional<QPoint> mark) {
+    field_->SetOverlay(std::move(layers), mark);
     field_->update();
 }
 

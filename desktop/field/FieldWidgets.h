@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 
 #include <QElapsedTimer>
 #include <QRegion>
@@ -8,6 +9,8 @@
 
 #include "drawing/FieldPainter.h"
 #include "drawing/SegmentOverlay.h"
+
+class QKeyEvent;
 
 namespace tarvo {
 
@@ -20,15 +23,25 @@ class FieldImage : public QWidget {
 public:
     FieldImage(const FieldPainter& painter, QWidget* parent);
     void SetZoom(int zoom) { zoom_ = zoom; }
-    void SetOverlay(std::vector<SegmentLayer> layers) { overlay_ = std::move(layers); }
+    void SetOverlay(std::vector<SegmentLayer> layers, std::optional<QPoint> mark) {
+        overlay_ = std::move(layers);
+        mark_ = mark;
+    }
+    // Told of each press of the left mouse button (in bitmap pixels) and each key while the
+    // field has the focus; true when it was used.
+    std::function<bool(QPoint)> pressed;
+    std::function<bool(const QKeyEvent&)> key;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     const FieldPainter& painter_;
     int zoom_ = 1;
     std::vector<SegmentLayer> overlay_;
+    std::optional<QPoint> mark_;
 };
 
 // Image2: shows the sprite's picture; its transparent pixels let the field and the window
@@ -75,7 +88,12 @@ public:
 
     // Lines shown over the field (a task's target, what a run missed) until the next call;
     // none hides them. Only the view shows them: the bitmap stays as the run drew it.
-    void ShowOverlay(std::vector<SegmentLayer> layers);
+    // A mark, when given, frames that grid point.
+    void ShowOverlay(std::vector<SegmentLayer> layers, std::optional<QPoint> mark = std::nullopt);
+    // A left click on the field, in bitmap pixels, and a key while the field has the focus
+    // (a prediction is drawn with them); true when the press or key was used.
+    void OnFieldPress(std::function<bool(QPoint)> pressed) { field_->pressed = std::move(pressed); }
+    void OnFieldKey(std::function<bool(const QKeyEvent&)> key) { field_->key = std::move(key); }
     // The field control, Image1.
     QWidget& FieldControl() const { return *field_; }
     // Called after each move, reset or picture taken whole, once the view has its share.

@@ -39,6 +39,7 @@ std::string DesktopHost::EditorLine(int index) const {
 }
 
 void DesktopHost::Yield(int pauseMs) {
+    if (session_) limit_.Count(*session_);
     QCoreApplication::processEvents();
     if (wait_) {
         wait_(pauseMs);

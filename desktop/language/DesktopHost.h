@@ -8,6 +8,7 @@
 #include <QMetaObject>
 
 #include "core/language/Interpreter.h"
+#include "core/language/RunControl.h"
 
 class QPlainTextEdit;
 
@@ -46,6 +47,15 @@ public:
     void OnLineStarted(std::function<void(int)> listener) { lineStarted_ = std::move(listener); }
     // Told the editor line of the command the run halts before, whenever it halts.
     void OnHalted(std::function<void(int)> listener) { halted_ = std::move(listener); }
+    // Presses Stop at this many pauses (a task's command limit); 0: none.
+    void LimitPauses(Session& session, unsigned long limit) {
+        session_ = &session;
+        limit_ = PauseLimit(limit);
+    }
+    // Whether the limit stopped the run, and the pauses counted since it was set: the commands
+    // carried out, counted as the runner counts them for a task.
+    bool LimitReached() const { return limit_.Reached(); }
+    unsigned long Pauses() const { return limit_.Pauses(); }
     // Spends each pause with this instead of waiting in an event loop (a test's clock).
     void SpendPausesWith(std::function<void(int)> wait) { wait_ = std::move(wait); }
 
@@ -59,6 +69,8 @@ private:
     std::function<void(int)> lineStarted_;
     std::function<void(int)> halted_;
     std::function<void(int)> wait_;
+    Session* session_ = nullptr;
+    PauseLimit limit_;
 };
 
 }  // namespace tarvo

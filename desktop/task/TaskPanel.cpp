@@ -33,6 +33,8 @@ TaskPanel::TaskPanel(QWidget& clientArea, int left, int height) : QFrame(&client
     next_ = new QPushButton(this);
     next_->setObjectName(QStringLiteral("TaskNext"));
     solved_ = Label(this, "TaskSolvedMark");
+    clearPrediction_ = new QPushButton(this);
+    clearPrediction_->setObjectName(QStringLiteral("TaskClearPrediction"));
     verdict_ = Label(this, "TaskVerdict");
     verdict_->setFont(bold);
     counts_ = Label(this, "TaskCounts");
@@ -48,6 +50,7 @@ TaskPanel::TaskPanel(QWidget& clientArea, int left, int height) : QFrame(&client
     column->addWidget(place_);
     column->addLayout(buttons);
     column->addWidget(solved_);
+    column->addWidget(clearPrediction_);
     column->addSpacing(6);
     column->addWidget(verdict_);
     column->addWidget(counts_);
@@ -82,9 +85,12 @@ void TaskPanel::ShowVerdict(const QString& verdict, const QString& counts) {
     counts_->setVisible(!counts.isEmpty());
 }
 
-void TaskPanel::UseButtonTexts(const QString& previous, const QString& next) {
+void TaskPanel::UseButtonTexts(const QString& previous, const QString& next, const QString& clearPrediction) {
     previous_->setText(previous);
     next_->setText(next);
+    clearPrediction_->setText(clearPrediction);
 }
+
+void TaskPanel::ShowClearPrediction(bool shown) { clearPrediction_->setVisible(shown); }
 
 }  // namespace tarvo

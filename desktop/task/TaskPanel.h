@@ -24,10 +24,13 @@ public:
     void ShowSolved(const QString& solvedWord, bool solved);
     // The last run's verdict and its counts; empty texts hide them.
     void ShowVerdict(const QString& verdict, const QString& counts);
-    void UseButtonTexts(const QString& previous, const QString& next);
+    void UseButtonTexts(const QString& previous, const QString& next, const QString& clearPrediction);
+    // The button that clears a prediction, shown for predict tasks only.
+    void ShowClearPrediction(bool shown);
 
     QPushButton& Previous() const { return *previous_; }
     QPushButton& Next() const { return *next_; }
+    QPushButton& ClearPrediction() const { return *clearPrediction_; }
 
 private:
     QLabel* title_;
@@ -36,6 +39,7 @@ private:
     QPushButton* previous_;
     QPushButton* next_;
     QLabel* solved_;
+    QPushButton* clearPrediction_;
     QLabel* verdict_;
     QLabel* counts_;
 };

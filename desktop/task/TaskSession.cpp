@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QObject>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -70,6 +71,20 @@ TaskSession::TaskSession(Session& session, const TaskWindowParts& parts, std::st
       solved_(SolvedFile(userDataFolder)) {
     QObject::connect(&panel_->Previous(), &QPushButton::clicked, panel_, [this] { OpenInLesson(place_ - 1); });
     QObject::connect(&panel_->Next(), &QPushButton::clicked, panel_, [this] { OpenInLesson(place_ + 1); });
+    QObject::connect(&panel_->ClearPrediction(), &QPushButton::clicked, panel_, [this] {
+        prediction_.Clear();
+        PredictionChanged();
+    });
+    parts_.view.OnFieldPress([this](QPoint pixel) {
+        if (!Predicting() || !prediction_.Click(pixel)) return false;
+        PredictionChanged();
+        return true;
+    });
+    parts_.view.OnFieldKey([this](const QKeyEvent& key) {
+        if (!Predicting() || !prediction_.Key(key)) return false;
+        PredictionChanged();
+        return true;
+    });
     // The difference belongs to the program that was run: an edit takes it away.
     QObject::connect(&parts_.editor.Text(), &QPlainTextEdit::textChanged, panel_, [this] {
         if (task_) ShowTarget();
@@ -88,10 +103,11 @@ QString TaskSession::TaskText(const std::string& bytes) const { return FromBytes
 void TaskSession::UseLanguage(const LanguageTexts& texts) {
     texts_ = texts;
     chooser_.UseTexts(TaskFilters(texts_), FromBytes(texts_.Text("ReplaceFile"), *texts_.codePage));
-    panel_->UseButtonTexts(Words("TaskPrevious"), Words("TaskNext"));
+    panel_->UseButtonTexts(Words("TaskPrevious"), Words("TaskNext"), Words("PredictClear"));
     if (!task_) return;
     ShowPlace();
     if (verdict_) panel_->ShowVerdict(FromBytes(VerdictWords(*verdict_, texts_), *texts_.codePage), counts_);
+    if (agreement_) ShowPredictionWords();
 }
 
 bool TaskSession::Open() {
@@ -121,7 +137,11 @@ bool TaskSession::OpenFile(const QString& path) {
     lesson_ = LessonOf(path_);
     place_ = static_cast<int>(lesson_.indexOf(path_));
     verdict_.reset();
+    agreement_.reset();
     counts_.clear();
+    prediction_.Restart(task_->start);
+    parts_.editor.SetReadOnly(Predicting());
+    panel_->ShowClearPrediction(Predicting());
     ShowTaskTexts();
     ShowPlace();
     ShowTarget();
@@ -141,6 +161,8 @@ void TaskSession::Close() {
     if (!task_) return;
     task_.reset();
     verdict_.reset();
+    agreement_.reset();
+    parts_.editor.SetReadOnly(false);
     lesson_.clear();
     place_ = -1;
     panel_->hide();
@@ -164,10 +186,32 @@ void TaskSession::ShowPlace() {
     panel_->ShowSolved(Words("TaskDone"), solved_.Has(PathBytes(path_)));
 }
 
-// A predicted drawing is the pupil's to make: its target is not shown.
+// A predicted drawing is the pupil's to make: its target is not shown, the prediction is,
+// over whatever the field holds, with the point the keyboard draws from.
 void TaskSession::ShowTarget() {
-    if (task_->kind == TaskKind::Predict) return parts_.view.ShowOverlay({});
+    if (Predicting()) return parts_.view.ShowOverlay({{prediction_.Lines(), SegmentStyle::Prediction}}, prediction_.Cursor());
     parts_.view.ShowOverlay({{task_->target, SegmentStyle::Ghost}});
+}
+
+void TaskSession::PredictionChanged() {
+    agreement_.reset();
+    panel_->ShowVerdict(QString(), QString());
+    ShowTarget();
+}
+
+void TaskSession::ShowPredictionWords() {
+    panel_->ShowVerdict(FromBytes(PredictionWords(*agreement_, texts_), *texts_.codePage), QString());
+}
+
+bool TaskSession::MayRun() {
+    if (!Predicting() || !prediction_.Lines().Empty()) return true;
+    panel_->ShowVerdict(Words("PredictFirst"), QString());
+    return false;
+}
+
+unsigned long TaskSession::StopAtPause() const {
+    const std::optional<std::uint64_t> stopAfter = task_ ? TaskStopAfter(*task_) : std::nullopt;
+    return stopAfter ? static_cast<unsigned long>(*stopAfter) : 0;
 }
 
 void TaskSession::ShowDifference(const TaskVerdict& verdict) {
@@ -179,17 +223,28 @@ void TaskSession::ShowDifference(const TaskVerdict& verdict) {
 void TaskSession::RunStarts() {
     if (!task_) return;
     verdict_.reset();
+    agreement_.reset();
     counts_.clear();
     panel_->ShowVerdict(QString(), QString());
     session_.field.ResetField(task_->start);
     ShowTarget();
 }
 
-void TaskSession::RunEnded(const RunResult& result, const std::vector<std::string>& lines) {
-    if (!task_ || task_->kind == TaskKind::Predict) return;
-    if (result.outcome == Outcome::Stopped || result.outcome == Outcome::Rejected) return;
-    const TaskAttempt attempt{session_.field.Segments(), session_.field.GetWalker(), CountProgramLines(lines),
-                              result.commands};
+void TaskSession::RunEnded(const RunResult& result, const std::vector<std::string>& lines, std::uint64_t commands,
+                           bool limitReached) {
+    if (!task_ || result.outcome == Outcome::Rejected) return;
+    if (result.outcome == Outcome::Stopped && !limitReached) return;
+    if (Predicting()) {
+        agreement_ = ComparePrediction(prediction_.Lines(), session_.field.Segments());
+        ShowPredictionWords();
+        ShowTarget();
+        if (agreement_->Matched()) {
+            solved_.Add(PathBytes(path_));
+            ShowPlace();
+        }
+        return;
+    }
+    const TaskAttempt attempt{session_.field.Segments(), session_.field.GetWalker(), CountProgramLines(lines), commands};
     verdict_ = CheckTask(*task_, attempt);
     counts_ = Filled(Words("TaskCounts"), {attempt.programLines, static_cast<qint64>(attempt.commands)});
     panel_->ShowVerdict(FromBytes(VerdictWords(*verdict_, texts_), *texts_.codePage), counts_);

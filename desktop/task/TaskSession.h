@@ -15,6 +15,7 @@
 #include "core/program/Task.h"
 #include "core/program/TaskCheck.h"
 #include "desktop/common/FileChooser.h"
+#include "desktop/task/Prediction.h"
 
 class QWidget;
 
@@ -62,11 +63,18 @@ public:
     // Back to the designed window; the program stays in the editor.
     void Close();
 
+    // Whether a run may begin: a predict task waits for a prediction of at least one line, and
+    // says so in the panel.
+    bool MayRun();
+    // The pauses at which a run is stopped: the task's command limit and one more; 0 for none.
+    unsigned long StopAtPause() const;
     // A run of its own begins: it starts from the task's start on a new field.
     void RunStarts();
     // The run has ended with these lines in the editor: a run the pupil stopped says nothing,
-    // one that ended (also by a crash) gets its verdict.
-    void RunEnded(const RunResult& result, const std::vector<std::string>& lines);
+    // one that ended (also by a crash, or stopped by the task's command limit) gets its
+    // verdict, or for a predict task the prediction's agreement. The commands are counted by
+    // the run's pauses, as the runner counts them.
+    void RunEnded(const RunResult& result, const std::vector<std::string>& lines, std::uint64_t commands, bool limitReached);
 
 private:
     void OpenInLesson(int index);
@@ -74,6 +82,10 @@ private:
     void ShowPlace();
     void ShowTarget();
     void ShowDifference(const TaskVerdict& verdict);
+    bool Predicting() const { return task_ && task_->kind == TaskKind::Predict; }
+    // The prediction changed: what was said of the last one goes.
+    void PredictionChanged();
+    void ShowPredictionWords();
     QString Words(const char* key) const;
     QString TaskText(const std::string& bytes) const;
 
@@ -93,6 +105,8 @@ private:
     QStringList lesson_;                 // the lesson's task files, canonical paths in order
     int place_ = -1;                     // the task's place in the lesson
     std::optional<TaskVerdict> verdict_; // the last run's, until the next run
+    Prediction prediction_;
+    std::optional<PredictionAgreement> agreement_;  // the last run's, until the next run or change
     QString counts_;
 };
 

@@ -1,11 +1,12 @@
 // Tasks in the window: a shipped lesson opened, its target drawn faintly, each run's verdict
-// with the difference drawn, the lesson's Previous and Next, the tasks solved remembered, and
-// the designed window back when the task is closed.
+// with the difference drawn, the lesson's Previous and Next, the tasks solved remembered, the
+// designed window back when the task is closed, predict tasks, and a task's command limit.
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "drawing/FieldGeometry.h"
 #include "tests/desktop/GuiFixture.h"
@@ -180,6 +181,138 @@ TEST_F(TaskWindowTest, ABadTaskFileIsReportedAndChangesNothing) {
     ASSERT_EQ(boxes.Texts().size(), 1);
     EXPECT_TRUE(boxes.Texts().front().contains(QStringLiteral("Start"))) << boxes.Texts().front().toStdString();
     EXPECT_FALSE(Control(*form, "TaskPanel")->isVisible());
+}
+
+// The stairs program draws, from (4,4), East, South, East, South, East, South.
+class PredictTaskTest : public TaskWindowTest {
+protected:
+    void SetUp() override {
+        TaskWindowTest::SetUp();
+        OpenTask("12-predict-stairs.tvt");
+    }
+    QWidget* Field() const { return Control(*form, "Image1"); }
+    // A left click on the field at a bitmap pixel (the window is at its designed size).
+    void ClickField(int x, int y) { QTest::mouseClick(Field(), Qt::LeftButton, Qt::NoModifier, QPoint(x, y)); }
+    void Keys(std::initializer_list<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys) {
+        Field()->setFocus(Qt::TabFocusReason);
+        for (const auto& [key, modifiers] : keys) QTest::keyClick(Field(), key, modifiers);
+    }
+    // How many pixels of a line's band (three pixels across, clear of the marks at its ends)
+    // differ from the bare field.
+    int Painted(int x0, int y0, bool vertical) const {
+        const QImage shown = FieldShown();
+        int painted = 0;
+        for (int along = 5; along <= GridSpacing - 5; ++along)
+            for (int across = -1; across <= 1; ++across) {
+                const int x = vertical ? x0 + across : x0 + along, y = vertical ? y0 + along : y0 + across;
+                painted += shown.pixel(x, y) != PlainField(x, y);
+            }
+        return painted;
+    }
+    void Execute() {
+        session.run.Speed = 20;
+        boxes.Clear();
+        Click("ToolButton1");
+    }
+};
+
+TEST_F(PredictTaskTest, TheProgramIsReadOnlyNoGhostIsShownAndNoRunBeforeAPrediction) {
+    const QString program = Editor()->toPlainText();
+    EXPECT_TRUE(program.contains(QStringLiteral("REPEAT 3 TIMES")));
+    EXPECT_TRUE(Editor()->isReadOnly());
+    // Neither a quick button, nor the menu's commands, nor a turn through manual mode write into it.
+    Click("SpeedButton1");
+    Trigger("Pas1");
+    Trigger("Paste1");
+    Trigger("Anulare1");
+    Click("ToolButton5");
+    Click("ToolButton6");
+    Editor()->setFocus();
+    QTest::keyClicks(Editor(), QStringLiteral("STEP"));
+    EXPECT_EQ(Editor()->toPlainText(), program);
+    EXPECT_TRUE(Editor()->isReadOnly());
+    // The target's lines are not shown.
+    EXPECT_EQ(Painted(4 * GridSpacing, 4 * GridSpacing, false), 0);
+    EXPECT_EQ(Painted(5 * GridSpacing, 4 * GridSpacing, true), 0);
+    // Execute, by the button, the key and step by step, is refused with a word why.
+    for (const char* run : {"ToolButton1", "ToolButton8"}) {
+        Execute();
+        Click(run);
+        EXPECT_EQ(Shown("TaskVerdict").left(27), QStringLiteral("Draw your prediction first:")) << run;
+        EXPECT_TRUE(session.field.Segments().Empty()) << run;
+        EXPECT_TRUE(boxes.Texts().isEmpty()) << run;
+    }
+    QTest::keyClick(form.get(), Qt::Key_F5);
+    EXPECT_TRUE(session.field.Segments().Empty());
+    // A task of the other kind gives the editor back.
+    OpenTask("03-square.tvt");
+    EXPECT_FALSE(Editor()->isReadOnly());
+}
+
+TEST_F(PredictTaskTest, ClicksAndKeysDrawTheSameLines) {
+    const QImage bare = FieldShown();
+    ClickField(4 * GridSpacing + 9, 4 * GridSpacing + 1);  // near the middle of (4,4)-(5,4)
+    EXPECT_GT(Painted(4 * GridSpacing, 4 * GridSpacing, false), 6);
+    ClickField(4 * GridSpacing + 9, 4 * GridSpacing - 1);  // a second click takes it away
+    EXPECT_EQ(FieldShown(), bare);
+    // The middle of a cell and a grid point are near no line: nothing happens.
+    ClickField(4 * GridSpacing + 9, 4 * GridSpacing + 9);
+    ClickField(6 * GridSpacing, 6 * GridSpacing);
+    EXPECT_EQ(FieldShown(), bare);
+
+    ClickField(4 * GridSpacing + 9, 4 * GridSpacing);
+    ClickField(5 * GridSpacing - 2, 4 * GridSpacing + 8);  // (5,4)-(5,5)
+    const QImage clicked = FieldShown();
+    ClickField(4 * GridSpacing + 9, 4 * GridSpacing);
+    ClickField(5 * GridSpacing, 4 * GridSpacing + 9);
+    EXPECT_EQ(FieldShown(), bare);
+    // The cursor starts on the task's start; Shift with an arrow draws and moves, an arrow
+    // alone moves.
+    Keys({{Qt::Key_Right, Qt::ShiftModifier}, {Qt::Key_Down, Qt::ShiftModifier}});
+    EXPECT_NE(FieldShown(), clicked);  // the cursor's mark is at (5,5)
+    Keys({{Qt::Key_Up, Qt::NoModifier}, {Qt::Key_Left, Qt::NoModifier}});
+    EXPECT_EQ(FieldShown(), clicked);
+    // The panel's button clears the prediction.
+    Control<QPushButton>(*form, "TaskClearPrediction")->click();
+    EXPECT_EQ(FieldShown(), bare);
+}
+
+TEST_F(PredictTaskTest, ARightPredictionIsSaidRightAndTicked) {
+    Keys({{Qt::Key_Right, Qt::ShiftModifier}, {Qt::Key_Down, Qt::ShiftModifier}, {Qt::Key_Right, Qt::ShiftModifier},
+          {Qt::Key_Down, Qt::ShiftModifier}, {Qt::Key_Right, Qt::ShiftModifier}, {Qt::Key_Down, Qt::ShiftModifier}});
+    EXPECT_EQ(Shown("TaskSolvedMark"), QString());
+    Execute();
+    EXPECT_EQ(Shown("TaskVerdict"), QStringLiteral("Your prediction was right!"));
+    EXPECT_EQ(Shown("TaskSolvedMark"), QString(QChar(0x2713)) + QStringLiteral(" solved"));
+    // The prediction is shown with the drawing: its dots beside the pupil's line.
+    EXPECT_EQ(At(4 * GridSpacing + 10, 4 * GridSpacing), qRgb(0, 0, 0));
+    EXPECT_NE(At(4 * GridSpacing + 10, 4 * GridSpacing - 1), PlainField(4 * GridSpacing + 10, 4 * GridSpacing - 1));
+}
+
+TEST_F(PredictTaskTest, AWrongPredictionIsSaidWhatDiffers) {
+    Keys({{Qt::Key_Right, Qt::ShiftModifier}, {Qt::Key_Up, Qt::ShiftModifier}});
+    Execute();
+    EXPECT_EQ(Shown("TaskVerdict"), QStringLiteral("Your prediction had 1 of 6 lines; 1 line you drew was not drawn"));
+    EXPECT_EQ(Shown("TaskSolvedMark"), QString());
+    // The wrong line stays shown beside the real drawing.
+    EXPECT_GT(Painted(5 * GridSpacing, 3 * GridSpacing, true), 6);
+    // A change to the prediction takes the words away.
+    ClickField(5 * GridSpacing, 3 * GridSpacing + 9);
+    EXPECT_EQ(Shown("TaskVerdict"), QString());
+}
+
+TEST_F(TaskWindowTest, ATasksCommandLimitStopsAnEndlessProgram) {
+    QFile task(lesson() + QStringLiteral("99-endless.tvt"));
+    ASSERT_TRUE(task.open(QIODevice::WriteOnly));
+    task.write("[Task]\r\nTitle=Turn\r\nStart=2,2,E\r\nMaxCommands=50\r\n[Target]\r\nPath1=2,2 E\r\n");
+    task.close();
+    OpenTask("99-endless.tvt");
+    // Should the limit fail, the test fails instead of running on.
+    QTimer::singleShot(10000, form.get(), [this] { Stop(session); });
+    Run({"[", "WHILE NOT EDGE", "ROTATE", "END WHILE", "]"});
+    // Counted as the runner counts them: Stop ends the run at its next line, one command later.
+    EXPECT_EQ(Shown("TaskVerdict"), QStringLiteral("1 line missing, Tarvo carried out 52 commands; this task allows at most 50"));
+    EXPECT_TRUE(boxes.Texts().isEmpty());
 }
 
 }  // namespace

@@ -229,5 +229,49 @@ TEST(TaskVerdictTest, TheWordsComeFromTheLanguage) {
     EXPECT_EQ(VerdictWords(CheckTask(LTask(), attempt), texts), "Fehlen: 3, falsch, Tarvo faces the right way");
 }
 
+struct PredictionRow {
+    const char* name;
+    std::vector<Segment> predicted, drawn;
+    bool matched;
+    std::string words;
+};
+void PrintTo(const PredictionRow& row, std::ostream* os) { *os << row.name; }
+
+class PredictionTest : public ::testing::TestWithParam<PredictionRow> {};
+
+TEST_P(PredictionTest, SaysHowThePredictionAgreed) {
+    const PredictionRow& row = GetParam();
+    SegmentSet predicted, drawn;
+    for (const Segment& s : row.predicted) predicted.Add(s);
+    for (const Segment& s : row.drawn) drawn.Add(s);
+    const PredictionAgreement a = ComparePrediction(predicted, drawn);
+    EXPECT_EQ(a.Matched(), row.matched);
+    EXPECT_EQ(a.right + a.unforeseen.Count(), drawn.Count());
+    LanguageTexts english;
+    EXPECT_EQ(PredictionWords(a, english), row.words);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Predictions, PredictionTest,
+    ::testing::Values(
+        PredictionRow{"Right", {H(0, 0), V(1, 0)}, {V(1, 0), H(0, 0)}, true, "Your prediction was right!"},
+        PredictionRow{"NothingDrawnNothingPredicted", {}, {}, true, "Your prediction was right!"},
+        PredictionRow{"PartOfIt", {H(0, 0), H(1, 0)}, {H(0, 0), H(1, 0), H(2, 0), V(3, 0), V(3, 1)}, false,
+                      "Your prediction had 2 of 5 lines"},
+        PredictionRow{"PartAndOneWrong", {H(0, 0), H(1, 0), V(0, 0)}, {H(0, 0), H(1, 0), H(2, 0), V(3, 0), V(3, 1)},
+                      false, "Your prediction had 2 of 5 lines; 1 line you drew was not drawn"},
+        PredictionRow{"AllWrong", {V(5, 5), V(5, 6)}, {H(0, 0)}, false,
+                      "Your prediction had 0 of 1 lines; 2 lines you drew were not drawn"},
+        PredictionRow{"AllAndMore", {H(0, 0), H(1, 0)}, {H(0, 0)}, false,
+                      "Your prediction had 1 of 1 lines; 1 line you drew was not drawn"},
+        PredictionRow{"RunDrewNothing", {H(0, 0)}, {}, false,
+                      "Your prediction had 0 of 0 lines; 1 line you drew was not drawn"}),
+    tarvo::testing::RowName());
+
+TEST(TaskVerdictTest, ARunIsStoppedOneCommandPastTheLimit) {
+    EXPECT_EQ(TaskStopAfter(LTask()), std::optional<std::uint64_t>(11));
+    EXPECT_FALSE(TaskStopAfter(*ReadTaskText("[Task]\nTitle=line\n[Target]\nPath1=0,0 E\n").task));
+}
+
 }  // namespace
 }  // namespace tarvo
