@@ -1,5 +1,6 @@
 #include "core/program/TaskCheck.h"
 
+#include "core/localisation/FillIn.h"
 #include "core/localisation/Language.h"
 
 namespace tarvo {
@@ -7,16 +8,10 @@ namespace tarvo {
 namespace {
 
 // Puts each number in place of the next "%d" in turn.
-std::string WithNumbers(std::string text, std::initializer_list<std::uint64_t> numbers) {
-    std::size_t from = 0;
-    for (std::uint64_t n : numbers) {
-        const std::size_t at = text.find("%d", from);
-        if (at == std::string::npos) break;
-        const std::string digits = std::to_string(n);
-        text.replace(at, 2, digits);
-        from = at + digits.size();
-    }
-    return text;
+std::string WithNumbers(const std::string& text, std::initializer_list<std::uint64_t> numbers) {
+    std::vector<std::string> digits;
+    for (std::uint64_t n : numbers) digits.push_back(std::to_string(n));
+    return FillIn(text, digits, "%d");
 }
 
 std::string Counted(std::size_t n, const LanguageTexts& texts, const char* one, const char* many) {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "core/io/WholeFile.h"
+#include "core/localisation/FillIn.h"
 #include "core/program/TaskCheck.h"
 #include "desktop/common/MessageBoxes.h"
 #include "desktop/common/Text.h"
@@ -32,16 +33,10 @@ std::string SolvedFile(const std::string& userDataFolder) {
 }
 
 // The format with each "%d" in turn replaced by the next number.
-QString Filled(QString format, std::initializer_list<qint64> numbers) {
-    qsizetype from = 0;
-    for (const qint64 n : numbers) {
-        const qsizetype at = format.indexOf(QStringLiteral("%d"), from);
-        if (at < 0) break;
-        const QString digits = QString::number(n);
-        format.replace(at, 2, digits);
-        from = at + digits.size();
-    }
-    return format;
+QString Filled(const QString& format, std::initializer_list<qint64> numbers) {
+    std::vector<std::string> digits;
+    for (const qint64 n : numbers) digits.push_back(std::to_string(n));
+    return QString::fromStdString(FillIn(format.toStdString(), digits, "%d"));
 }
 
 // The task files of the task's folder in the lesson's order, as canonical paths.
