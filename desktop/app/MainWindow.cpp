@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QHelpEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -91,6 +92,43 @@ private:
     QString key_;
 };
 
+// In manual mode an arrow key on the field turns Tarvo (clockwise, as the Rotate button does)
+// until it faces that way and steps; with Shift it jumps. So a pupil who cannot use a mouse
+// draws on the field as directly as one who clicks the quick buttons.
+class ArrowsMoveActor : public QObject {
+public:
+    ArrowsMoveActor(QWidget& field, Session& session, std::function<void()> beforeMove)
+        : QObject(&field), session_(session), beforeMove_(std::move(beforeMove)) {
+        field.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !session_.run.ManualMode) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier) return false;
+        int heading = 0;
+        switch (key->key()) {
+            case Qt::Key_Right: heading = East; break;
+            case Qt::Key_Up: heading = North; break;
+            case Qt::Key_Left: heading = West; break;
+            case Qt::Key_Down: heading = South; break;
+            default: return false;
+        }
+        beforeMove_();
+        Field& field = session_.field;
+        // A clockwise turn goes from each heading to the one before it.
+        for (int turns = (field.GetWalker().Heading - heading + 4) % 4; turns > 0; --turns) field.TurnClockwise();
+        if (modifiers == Qt::ShiftModifier) field.JumpForward();
+        else field.StepForward();
+        return true;
+    }
+
+private:
+    Session& session_;
+    std::function<void()> beforeMove_;
+};
+
 struct ToolRow {
     const char* name;
     const char* hint;
@@ -149,6 +187,7 @@ MainWindow::MainWindow(Session& session, const WindowContext& context, QWidget* 
     crashScene_ = std::make_unique<DesktopCrashScene>(session_.field, *this);
     fieldReading_ = std::make_unique<FieldReading>(session_.field, fieldView_->FieldControl());
     fieldView_->WhenChanged([this] { fieldReading_->Moved(); });
+    new ArrowsMoveActor(fieldView_->FieldControl(), session_, [this] { timeline_->Forget(); });
     crashScene_->BeforeMessage([this] {
         fieldView_->ShowNow();
         fieldReading_->Crashed();

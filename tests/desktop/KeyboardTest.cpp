@@ -157,6 +157,40 @@ TEST_F(KeyboardTest, ManualModeByKeyAndTheQuickButtonsBySpace) {
 }
 
 
+// In manual mode the arrows draw on the field that has the keyboard: Tarvo turns clockwise to
+// face the arrow's way and steps (Shift: jumps); outside manual mode they move nothing.
+TEST_F(KeyboardTest, ArrowsOnTheFieldMoveTarvoInManualMode) {
+    QWidget* field = form->findChild<QWidget*>(QStringLiteral("Image1"));
+    ASSERT_NE(field, nullptr);
+    field->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(field, Qt::Key_Down);
+    EXPECT_EQ(session.field.GetWalker().Y, 0);  // automatic mode: no move
+
+    Press(Qt::Key_F8);
+    field->setFocus(Qt::TabFocusReason);
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int x, y, heading;
+    } moves[] = {
+        {Qt::Key_Right, Qt::NoModifier, 1, 0, East},  // already facing east: a step
+        {Qt::Key_Down, Qt::NoModifier, 1, 1, South},  // one turn
+        {Qt::Key_Right, Qt::NoModifier, 2, 1, East},  // three turns
+        {Qt::Key_Down, Qt::ShiftModifier, 2, 2, South},  // a jump
+        {Qt::Key_Up, Qt::NoModifier, 2, 1, North},
+    };
+    for (const auto& move : moves) {
+        QTest::keyClick(field, move.key, move.modifiers);
+        const Walker& walker = session.field.GetWalker();
+        EXPECT_EQ(walker.X, move.x) << move.key;
+        EXPECT_EQ(walker.Y, move.y) << move.key;
+        EXPECT_EQ(walker.Heading, move.heading) << move.key;
+    }
+    EXPECT_TRUE(session.field.Marked(1, 0));
+    EXPECT_TRUE(session.field.Marked(2, 1));
+    EXPECT_EQ(form->focusWidget(), field);
+}
+
 // What a line's top edge shows, read across the editor's text area: black all along, black
 // in dashes, or no black at all.
 enum class Edge { Unbroken, Dashed, None };
