@@ -28,19 +28,11 @@ if [ -z "${TARVO_OWN_SESSION_BUS:-}" ]; then
     exec env TARVO_OWN_SESSION_BUS=1 dbus-run-session -- sh "$0" "$@"
 fi
 
-scratch=$(mktemp -d)
-pid=
-xvfb=
-bus=
+. "$here/own_display.sh"
+begin_real_window_test
 lang=
-cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    [ -n "$bus" ] && kill "$bus" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
 
+# What the tree shows, besides what the program wrote, when something is missing.
 fail() {
     echo "FAIL: $*" >&2
     [ -n "$pid" ] && echo "What the tree shows:" >&2 && /usr/bin/python3 "$tree" dump "$lang" >&2
@@ -48,12 +40,11 @@ fail() {
     exit 1
 }
 
-. "$here/own_display.sh"
 start_own_display "$scratch" || fail "the virtual X server did not start"
 start_window_manager "$scratch" || true
 
 "$launcher" --launch-immediately >"$scratch/bus.log" 2>&1 &
-bus=$!
+also_stop=$!
 # Qt's bridge to the accessibility bus, on without a screen reader running.
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 QT_ACCESSIBILITY=1

@@ -17,43 +17,17 @@
 # Exits 77 (skipped) when there is no Xvfb. TARVO_SHOTS=folder keeps the screenshots.
 set -eu
 
-if ! command -v Xvfb >/dev/null 2>&1; then
-    echo "SKIP: Xvfb is not installed"
-    exit 77
-fi
-
 program=$1
 case_name=$2
 here=$(cd "$(dirname "$0")" && pwd)
-for tool in xdotool xwininfo import convert awk; do
-    command -v "$tool" >/dev/null 2>&1 || { echo "FAIL: $tool is missing" >&2; exit 1; }
-done
+. "$(dirname "$0")/own_display.sh"
+begin_real_window_test xdotool xwininfo import convert awk
+fail_prefix="$case_name: "
 
-scratch=$(mktemp -d)
-shots=${TARVO_SHOTS:-$scratch}
-mkdir -p "$shots"
-xvfb=
-manager=
-pid=
-cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    [ -n "$manager" ] && kill "$manager" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $case_name: $*" >&2
-    [ -f "$scratch/tarvo.log" ] && sed 's/^/  tarvo: /' "$scratch/tarvo.log" >&2
-    exit 1
-}
-
-. "$here/own_display.sh"
 start_own_display "$scratch" || fail "Xvfb did not start"
 if command -v openbox >/dev/null 2>&1; then
     openbox >"$scratch/openbox.log" 2>&1 &
-    manager=$!
+    wm=$!
     sleep 0.5
 fi
 

@@ -20,29 +20,9 @@ set -eu
 
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
-for tool in xdotool import convert awk; do
-    command -v "$tool" >/dev/null 2>&1 || { echo "FAIL: $tool is missing" >&2; exit 1; }
-done
+. "$(dirname "$0")/own_display.sh"
+begin_real_window_test xdotool import convert awk
 
-scratch=$(mktemp -d)
-pid=
-xvfb=
-wm=
-cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    [ -n "$wm" ] && kill "$wm" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    [ -f "$scratch/tarvo.log" ] && sed 's/^/  tarvo: /' "$scratch/tarvo.log" >&2
-    exit 1
-}
-
-. "$here/own_display.sh"
 start_own_display "$scratch" || fail "the virtual X server did not start"
 start_window_manager "$scratch" || { echo "SKIP: no window manager (openbox) to give the window the keyboard"; exit 77; }
 

@@ -16,23 +16,9 @@
 #       Both starts open a lesson named on the command line, as a double click does.
 set -eu
 
-scratch=$(mktemp -d)
-pid=
-xvfb=
-cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-    chmod -R u+w "$scratch" 2>/dev/null
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
 . "$(dirname "$0")/own_display.sh"
+begin_real_window_test
+
 start_own_display "$scratch" || fail "the virtual X server did not start"
 
 # English gets a title of its own, so the window shows which language it started in.

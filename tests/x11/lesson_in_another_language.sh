@@ -12,23 +12,9 @@
 set -eu
 
 program=$1
-scratch=$(mktemp -d)
-pid=
-xvfb=
-cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    [ -f "$scratch/tarvo.log" ] && sed 's/^/  tarvo: /' "$scratch/tarvo.log" >&2
-    exit 1
-}
-
 . "$(dirname "$0")/own_display.sh"
+begin_real_window_test
+
 start_own_display "$scratch" || fail "the virtual X server did not start"
 
 folder=$scratch/program

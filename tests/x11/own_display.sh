@@ -1,4 +1,50 @@
-# Sourced by the tests that drive the real window. start_own_display FOLDER starts an X server
+# Sourced by the tests that drive the real window, first thing. begin_real_window_test TOOL...
+# does what each of them does before anything else: skips (77) where there is no Xvfb, fails
+# where a tool it names is missing, makes the test's folder (scratch; screenshots go to shots,
+# which TARVO_SHOTS may name to keep them), and at the exit stops the program (pid), whatever
+# else also_stop names, the window manager (wm) and the X server (xvfb), and removes the folder
+# (made writable first: a test may make an installed tree read-only in it).
+begin_real_window_test() {
+    command -v Xvfb >/dev/null 2>&1 || { echo "SKIP: Xvfb is not installed"; exit 77; }
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null 2>&1 || { echo "FAIL: $tool is missing" >&2; exit 1; }
+    done
+    scratch=$(mktemp -d)
+    shots=${TARVO_SHOTS:-$scratch}
+    mkdir -p "$shots"
+    pid=
+    also_stop=
+    wm=
+    xvfb=
+    trap end_real_window_test EXIT
+}
+
+end_real_window_test() {
+    for process in $pid $also_stop $wm $xvfb; do kill "$process" 2>/dev/null || true; done
+    chmod -R u+w "$scratch" 2>/dev/null || true
+    rm -rf "$scratch"
+}
+
+# fail MESSAGE: the test fails, saying why (after fail_prefix, when the script sets one) and
+# what the program wrote.
+fail() {
+    echo "FAIL: ${fail_prefix:-}$*" >&2
+    [ -f "$scratch/tarvo.log" ] && sed 's/^/  tarvo: /' "$scratch/tarvo.log" >&2
+    exit 1
+}
+
+# wait_for TENTHS COMMAND...: waits up to TENTHS tenths of a second for the command to succeed.
+wait_for() {
+    wait_tries=$1
+    shift
+    while ! "$@" >/dev/null 2>&1; do
+        wait_tries=$((wait_tries - 1))
+        [ "$wait_tries" -gt 0 ] || return 1
+        sleep 0.1
+    done
+}
+
+# start_own_display FOLDER starts an X server
 # of the test's own on the first free display (it names the display once it is ready, so tests
 # running at the same time never share one), exports DISPLAY, sets xvfb to its process id for
 # the caller's clean-up, and makes Qt use the screen even when the other tests run offscreen.

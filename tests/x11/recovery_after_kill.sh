@@ -17,22 +17,9 @@
 set -eu
 
 program=$1
-scratch=$(mktemp -d)
-pid=
-xvfb=
-cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
 . "$(dirname "$0")/own_display.sh"
+begin_real_window_test
+
 start_own_display "$scratch" || fail "the virtual X server did not start"
 
 folder=$scratch/program
@@ -41,18 +28,6 @@ cp "$program" "$folder/tarvo"
 cp -r "$(dirname "$program")/Language" "$folder/Language"
 copy=$XDG_DATA_HOME/tarvo/recovery-0.trv
 saved=$scratch/kept
-
-# Waits up to $1 tenths of a second for the command after it to succeed.
-wait_for() {
-    limit=$1
-    shift
-    i=0
-    until "$@"; do
-        i=$((i + 1))
-        [ "$i" -lt "$limit" ] || return 1
-        sleep 0.1
-    done
-}
 
 # Starts the program and waits for its main window.
 start() {

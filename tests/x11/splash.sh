@@ -9,31 +9,11 @@
 # Exits 77 (skipped) when there is no Xvfb. TARVO_SHOTS=folder keeps the screenshots.
 set -eu
 
-if ! command -v Xvfb >/dev/null 2>&1; then
-    echo "SKIP: Xvfb is not installed"
-    exit 77
-fi
-for tool in xdotool import convert compare openbox xprop awk; do
-    command -v "$tool" >/dev/null 2>&1 || { echo "FAIL: $tool is missing" >&2; exit 1; }
-done
-
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
-scratch=$(mktemp -d)
-shots=${TARVO_SHOTS:-$scratch}
-mkdir -p "$shots"
-xvfb=
-wm=
-pid=
-cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    [ -n "$wm" ] && kill "$wm" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-
 . "$(dirname "$0")/own_display.sh"
+begin_real_window_test xdotool import convert compare openbox xprop awk
+
 . "$(dirname "$0")/zoom_common.sh"
 start_own_display "$scratch" || fail "Xvfb did not start"
 start_window_manager "$scratch" || fail "the window manager did not start"

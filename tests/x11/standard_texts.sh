@@ -8,24 +8,9 @@
 #   standard_texts.sh PATH/TO/tarvo
 set -eu
 
-scratch=$(mktemp -d)
-pid=
-xvfb=
-wm=
-cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    [ -n "$wm" ] && kill "$wm" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
 . "$(dirname "$0")/own_display.sh"
+begin_real_window_test
+
 start_own_display "$scratch" || fail "the virtual X server did not start"
 # A window manager hands the keyboard to each new window, as on a pupil's desktop; without
 # one it can stay with a dialog that has closed.

@@ -9,35 +9,10 @@
 # Exits 77 (skipped) when there is no Xvfb. TARVO_SHOTS=folder keeps the screenshots.
 set -eu
 
-if ! command -v Xvfb >/dev/null 2>&1; then
-    echo "SKIP: Xvfb is not installed"
-    exit 77
-fi
-
 program=$1
-for tool in xdotool import convert compare; do
-    command -v "$tool" >/dev/null 2>&1 || { echo "FAIL: $tool is missing" >&2; exit 1; }
-done
-
-scratch=$(mktemp -d)
-shots=${TARVO_SHOTS:-$scratch}
-mkdir -p "$shots"
-xvfb=
-pid=
-cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    [ -f "$scratch/tarvo.log" ] && sed 's/^/  tarvo: /' "$scratch/tarvo.log" >&2
-    exit 1
-}
-
 . "$(dirname "$0")/own_display.sh"
+begin_real_window_test xdotool import convert compare
+
 start_own_display "$scratch" || fail "Xvfb did not start"
 
 folder=$scratch/program

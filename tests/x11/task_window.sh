@@ -10,46 +10,11 @@
 # Exits 77 (skipped) when there is no Xvfb. TARVO_SHOTS=folder keeps the screenshots.
 set -eu
 
-if ! command -v Xvfb >/dev/null 2>&1; then
-    echo "SKIP: Xvfb is not installed"
-    exit 77
-fi
-
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
-for tool in xdotool import convert awk; do
-    command -v "$tool" >/dev/null 2>&1 || { echo "FAIL: $tool is missing" >&2; exit 1; }
-done
-
-scratch=$(mktemp -d)
-shots=${TARVO_SHOTS:-$scratch}
-mkdir -p "$shots"
-xvfb=
-pid=
-cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    [ -f "$scratch/tarvo.log" ] && sed 's/^/  tarvo: /' "$scratch/tarvo.log" >&2
-    exit 1
-}
-
-wait_for() {
-    tries=$1
-    shift
-    while ! "$@" >/dev/null 2>&1; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
-        sleep 0.1
-    done
-}
-
 . "$(dirname "$0")/own_display.sh"
+begin_real_window_test xdotool import convert awk
+
 start_own_display "$scratch" || fail "Xvfb did not start"
 
 folder=$scratch/program

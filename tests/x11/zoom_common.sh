@@ -3,12 +3,6 @@
 #
 # Needs: scratch (the test's folder), program (the executable, its Language folder beside it).
 
-fail() {
-    echo "FAIL: $*" >&2
-    [ -f "$scratch/tarvo.log" ] && sed 's/^/  tarvo: /' "$scratch/tarvo.log" >&2
-    exit 1
-}
-
 # A copy of the program's folder, so that nothing of the build tree is touched; the view's
 # choices are kept in its catalogue.
 folder=$scratch/program
