@@ -101,3 +101,19 @@ wait_for_window() {
     done
     return 1
 }
+
+# look_at_client NAME RULES WIDTH: photographs the main window ($window, its menu bar $menu
+# pixels high) as NAME.png in $shots and checks the rules in the file RULES (pixels.awk) against
+# the client area WIDTH x 434 under the menu bar; tries again while the window is still being
+# painted, up to about ten seconds.
+look_at_client() {
+    look_tries=20
+    while :; do
+        import -window "$window" "$shots/$1.png"
+        convert "$shots/$1.png" -crop "${3}x434+0+$menu" +repage -depth 8 -compress none "ppm:$scratch/$1.ppm"
+        awk -f "$(dirname "$0")/pixels.awk" "$2" "$scratch/$1.ppm" >"$scratch/$1.report" && return 0
+        look_tries=$((look_tries - 1))
+        [ "$look_tries" -gt 0 ] || { cat "$scratch/$1.report" >&2; fail "$1: the window does not show what it should"; }
+        sleep 0.5
+    done
+}

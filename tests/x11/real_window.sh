@@ -15,7 +15,6 @@
 set -eu
 
 program=$1
-here=$(cd "$(dirname "$0")" && pwd)
 . "$(dirname "$0")/own_display.sh"
 begin_real_window_test xdotool import convert awk
 
@@ -39,19 +38,7 @@ menu=$((HEIGHT - 434))
 [ "$WIDTH" -eq 632 ] && [ "$menu" -ge 0 ] && [ "$menu" -lt 60 ] || fail "main window is $WIDTH x $HEIGHT"
 echo "main window $window at $X,$Y, $WIDTH x $HEIGHT; client area from y $menu"
 
-# Photographs the window as $1.png and checks the rules in $2 against its client area; tries
-# again while the window is still being painted, up to about ten seconds.
-look() {
-    tries=20
-    while :; do
-        import -window "$window" "$shots/$1.png"
-        convert "$shots/$1.png" -crop "632x434+0+$menu" +repage -depth 8 -compress none "ppm:$scratch/$1.ppm"
-        awk -f "$here/pixels.awk" "$2" "$scratch/$1.ppm" >"$scratch/$1.report" && return 0
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || { cat "$scratch/$1.report" >&2; fail "$1: the window does not show what it should"; }
-        sleep 0.5
-    done
-}
+look() { look_at_client "$1" "$2" 632; }
 
 # Client pixel of grid point (X, Y): (273 + 18X, 43 + 18Y). The sprite is 40 x 40 at
 # (273 + 18X + dx, 5 + 18Y + dy), (dx, dy) = (0, 0) facing East.

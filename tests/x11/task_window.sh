@@ -11,7 +11,6 @@
 set -eu
 
 program=$1
-here=$(cd "$(dirname "$0")" && pwd)
 . "$(dirname "$0")/own_display.sh"
 begin_real_window_test xdotool import convert awk
 
@@ -37,17 +36,7 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 menu=$((HEIGHT - 434))
 [ "$WIDTH" -eq 832 ] && [ "$menu" -ge 0 ] && [ "$menu" -lt 60 ] || fail "main window is $WIDTH x $HEIGHT, not 832 wide with the task's panel"
 
-look() {
-    tries=20
-    while :; do
-        import -window "$window" "$shots/$1.png"
-        convert "$shots/$1.png" -crop "832x434+0+$menu" +repage -depth 8 -compress none "ppm:$scratch/$1.ppm"
-        awk -f "$here/pixels.awk" "$2" "$scratch/$1.ppm" >"$scratch/$1.report" && return 0
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || { cat "$scratch/$1.report" >&2; fail "$1: the window does not show what it should"; }
-        sleep 0.5
-    done
-}
+look() { look_at_client "$1" "$2" 832; }
 
 # Client pixel of grid point (X, Y): (273 + 18X, 43 + 18Y); the square runs from (2, 2) to
 # (5, 5), its ghost a pale band one pixel either side of the grid line.
