@@ -2,12 +2,10 @@
 
 #include <map>
 #include <string>
-#include <vector>
 
 #include <QAccessibleWidget>
 #include <QWidget>
 
-#include "core/localisation/FillIn.h"
 
 namespace tarvo {
 
@@ -30,12 +28,6 @@ void Describe(QWidget& control, const QString& text) {
     control.setAccessibleDescription(text);
     QAccessibleEvent changed(&control, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&changed);
-}
-
-QString FilledIn(const QString& text, const QStringList& values) {
-    std::vector<std::string> utf8;
-    for (const QString& value : values) utf8.push_back(value.toStdString());
-    return QString::fromStdString(FillIn(text.toStdString(), utf8));
 }
 
 void GiveAccessibleRole(const char* className, QAccessible::Role role) {

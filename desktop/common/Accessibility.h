@@ -11,9 +11,6 @@ namespace tarvo {
 // listens when it changed: the reader says a focused control's new description.
 void Describe(QWidget& control, const QString& text);
 
-// The text with each "%s" in turn replaced by the next value, as a screen reader's words are
-// written ("Line %s: %s").
-QString FilledIn(const QString& text, const QStringList& values);
 
 // Gives the controls of a class (by its meta-object name, "tarvo::FieldImage") this role
 // instead of a plain window's, so that a screen reader says what they are.

@@ -1,9 +1,12 @@
 #include "desktop/common/Text.h"
 
+#include <vector>
+
 #include <QFile>
 
 #include "core/language/Session.h"
 #include "core/localisation/CodePage.h"
+#include "core/localisation/FillIn.h"
 
 namespace tarvo {
 
@@ -79,6 +82,12 @@ QString WithoutMnemonics(const QString& caption) {
 
 QString WithVersion(const char* text) {
     return FromBytes(text).replace(QStringLiteral("{version}"), FromBytes(std::string(VersionText), Latin1()));
+}
+
+QString FilledIn(const QString& text, const QStringList& values, const char* placeholder) {
+    std::vector<std::string> utf8;
+    for (const QString& value : values) utf8.push_back(value.toStdString());
+    return QString::fromStdString(FillIn(text.toStdString(), utf8, placeholder));
 }
 
 }  // namespace tarvo

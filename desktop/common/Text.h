@@ -2,6 +2,7 @@
 #include <string>
 
 #include <QString>
+#include <QStringList>
 
 namespace tarvo {
 
@@ -28,6 +29,10 @@ QString WithoutUnstorable(const QString& text, const CodePage& page);
 // File and folder names are the system's own: bytes in the encoding of its locale.
 std::string PathBytes(const QString& path);
 QString PathText(const std::string& bytes);
+
+// A language text with each placeholder ("%s", or "%d" for counts) in turn replaced by the next
+// value, as the core fills its texts ("Line %s: %s", "Task %d of %d").
+QString FilledIn(const QString& text, const QStringList& values, const char* placeholder = "%s");
 
 // A caption as a window title shows it: without the "&" that marks a menu's access key ("&&"
 // stands for one "&").

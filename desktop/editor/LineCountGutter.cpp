@@ -6,6 +6,7 @@
 #include <QTextBlock>
 
 #include "desktop/common/Accessibility.h"
+#include "desktop/common/Text.h"
 #include "desktop/common/WindowStyle.h"
 
 namespace tarvo {

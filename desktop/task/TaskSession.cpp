@@ -8,7 +8,6 @@
 #include <QPushButton>
 
 #include "core/io/WholeFile.h"
-#include "core/localisation/FillIn.h"
 #include "core/program/TaskCheck.h"
 #include "desktop/common/MessageBoxes.h"
 #include "desktop/common/Text.h"
@@ -30,13 +29,6 @@ QStringList TaskFilters(const LanguageTexts& texts) {
 
 std::string SolvedFile(const std::string& userDataFolder) {
     return userDataFolder.empty() ? std::string() : userDataFolder + "solved-tasks";
-}
-
-// The format with each "%d" in turn replaced by the next number.
-QString Filled(const QString& format, std::initializer_list<qint64> numbers) {
-    std::vector<std::string> digits;
-    for (const qint64 n : numbers) digits.push_back(std::to_string(n));
-    return QString::fromStdString(FillIn(format.toStdString(), digits, "%d"));
 }
 
 // The task files of the task's folder in the lesson's order, as canonical paths.
@@ -176,7 +168,7 @@ void TaskSession::ShowTaskTexts() {
 void TaskSession::ShowPlace() {
     const bool inLesson = lesson_.size() > 1 && place_ >= 0;
     QString place;
-    if (inLesson) place = Filled(Words("TaskOfLesson"), {place_ + 1, lesson_.size()});
+    if (inLesson) place = FilledIn(Words("TaskOfLesson"), {QString::number(place_ + 1), QString::number(lesson_.size())}, "%d");
     panel_->ShowPlace(place, inLesson && place_ > 0, inLesson && place_ + 1 < lesson_.size());
     panel_->ShowSolved(Words("TaskDone"), solved_.Has(PathBytes(path_)));
 }
@@ -241,7 +233,7 @@ void TaskSession::RunEnded(const RunResult& result, const std::vector<std::strin
     }
     const TaskAttempt attempt{session_.field.Segments(), session_.field.GetWalker(), CountProgramLines(lines), commands};
     verdict_ = CheckTask(*task_, attempt);
-    counts_ = Filled(Words("TaskCounts"), {attempt.programLines, static_cast<qint64>(attempt.commands)});
+    counts_ = FilledIn(Words("TaskCounts"), {QString::number(attempt.programLines), QString::number(attempt.commands)}, "%d");
     panel_->ShowVerdict(FromBytes(VerdictWords(*verdict_, texts_), *texts_.codePage), counts_);
     ShowDifference(*verdict_);
     if (verdict_->Solved()) {
