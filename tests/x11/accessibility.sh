@@ -99,7 +99,7 @@ check_language() {
     rm -rf "$XDG_DATA_HOME"
     "$folder/tarvo" >"$scratch/out.log" 2>&1 &
     pid=$!
-    window=$(wait_for_window 30 'ver\. 2\.20\.00' | head -n 1) || fail "no main window ($2)"
+    window=$(first_window 30 'ver\. 2\.20\.00') || fail "no main window ($2)"
     xdotool windowactivate --sync "$window" 2>/dev/null || xdotool mousemove --window "$window" 300 200 click 1
     sleep 0.5
 

@@ -33,7 +33,7 @@ cp -r "$(dirname "$program")/Language" "$folder/Language"
 (cd "$folder" && exec ./tarvo) >"$scratch/tarvo.log" 2>&1 &
 pid=$!
 
-window=$(wait_for_window 30 '^Tarvo ver\. 2\.20\.00' | head -n 1) || fail "no main window"
+window=$(first_window 30 '^Tarvo ver\. 2\.20\.00') || fail "no main window"
 # The keyboard is the window's once the window manager has handed it over.
 tries=0
 until [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]; do

@@ -78,7 +78,7 @@ start() {
     # A locale that names no language: the first start is in language 0, whoever runs this.
     (cd "$dir" && exec env LC_ALL=C.UTF-8 "$tarvo" "$@") >"$scratch/out.log" 2>&1 &
     pid=$!
-    window=$(wait_for_window 30 "^$title ver\. 2\.20\.00$file_title" | head -n 1) ||
+    window=$(first_window 30 "^$title ver\. 2\.20\.00$file_title") ||
         fail "no main window titled '$title$file_title'"
     # There is no window manager: the window gets the keyboard by a click into it.
     xdotool mousemove --window "$window" 300 200 click 1

@@ -28,10 +28,8 @@ pid=$!
 
 # The main window shows the lesson's name once the splash window has gone; the question
 # is then the one window titled with the application's name.
-window=$(wait_for_window 30 '^Tarvo ver\. 2\.20\.00 .*lesson\.trv' | head -n 1)
-[ -n "$window" ] || fail "no main window with the lesson"
-question=$(wait_for_window 10 '^Tarvo version 2\.20\.00 by Zendor$' | head -n 1)
-[ -n "$question" ] || fail "no question about the program's language"
+window=$(first_window 30 '^Tarvo ver\. 2\.20\.00 .*lesson\.trv') || fail "no main window with the lesson"
+question=$(first_window 10 '^Tarvo version 2\.20\.00 by Zendor$') || fail "no question about the program's language"
 # There is no window manager: the box is given the keyboard, and Return takes its default.
 xdotool windowfocus --sync "$question" 2>/dev/null || true
 sleep 0.3

@@ -30,7 +30,20 @@ end_real_window_test() {
 fail() {
     echo "FAIL: ${fail_prefix:-}$*" >&2
     [ -f "$scratch/tarvo.log" ] && sed 's/^/  tarvo: /' "$scratch/tarvo.log" >&2
+    describe_display >&2
     exit 1
+}
+
+# What was on the screen and whether the program still ran, so that a failure seen once on
+# another machine says what happened there.
+describe_display() {
+    if [ -n "$pid" ]; then
+        if kill -0 "$pid" 2>/dev/null; then echo "  the program is running"; else echo "  the program is not running"; fi
+    fi
+    [ -n "${DISPLAY:-}" ] && command -v xdotool >/dev/null 2>&1 || return 0
+    for shown in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+        echo "  window $shown: $(xdotool getwindowname "$shown" 2>/dev/null)"
+    done
 }
 
 # wait_for TENTHS COMMAND...: waits up to TENTHS tenths of a second for the command to succeed.
@@ -100,6 +113,13 @@ wait_for_window() {
         sleep 0.1
     done
     return 1
+}
+
+# first_window SECONDS PATTERN: the id of the first window wait_for_window finds; returns 1
+# when none comes in time (a pipe into head would hide that).
+first_window() {
+    first_found=$(wait_for_window "$1" "$2") || return 1
+    echo "$first_found" | head -n 1
 }
 
 # look_at_client NAME RULES WIDTH: photographs the main window ($window, its menu bar $menu

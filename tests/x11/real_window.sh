@@ -29,7 +29,7 @@ cp -r "$(dirname "$program")/Language" "$folder/Language"
 pid=$!
 
 # The main window shows once the splash window has gone.
-window=$(wait_for_window 30 '^Tarvo ver\. 2\.20\.00' | head -n 1) ||
+window=$(first_window 30 '^Tarvo ver\. 2\.20\.00') ||
     fail "no main window"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 # Without a window manager there is no frame: the window is the menu bar over the 632 x 434
@@ -70,7 +70,7 @@ for line in '[' PAS PAS; do
 done
 xdotool type --delay 30 ']'
 xdotool mousemove --window "$window" 13 $((menu + 130)) click 1
-box=$(wait_for_window 15 'by Zendor$' | head -n 1) || fail "no end message"
+box=$(first_window 15 'by Zendor$') || fail "no end message"
 xdotool windowfocus "$box"
 xdotool key Return
 wait_for 100 sh -c '! xdotool search --onlyvisible --name "by Zendor\$"' || fail "the end message stayed"

@@ -31,9 +31,9 @@ saved=$scratch/kept
 
 # Starts the program and waits for its main window.
 start() {
-    (cd "$scratch" && exec "$folder/tarvo") >"$scratch/out.log" 2>&1 &
+    (cd "$scratch" && exec "$folder/tarvo") >>"$scratch/tarvo.log" 2>&1 &
     pid=$!
-    window=$(wait_for_window 30 "^Tarvo ver\. 2\.20\.00" | head -n 1) ||
+    window=$(first_window 30 "^Tarvo ver\. 2\.20\.00") ||
         fail "no main window"
 }
 
@@ -51,9 +51,21 @@ kill -9 "$pid"
 wait "$pid" 2>/dev/null || true
 pid=
 [ -f "$copy" ] || fail "the recovery copy went with the killed program"
+# The killed window is gone before the next one is looked for.
+wait_for 100 sh -c '! xdotool search --onlyvisible --name "^Tarvo ver" >/dev/null' ||
+    fail "the killed program's window stayed"
+# The folder as the next start finds it: which copies and locks, and whose.
+describe_copies() {
+    for file in "$XDG_DATA_HOME"/tarvo/*; do
+        [ -f "$file" ] || continue
+        echo "  $(basename "$file"): $(tr '\n' ' ' <"$file" | cut -c1-120)"
+    done
+}
+fail_prefix="(the folder before the restart: $(describe_copies | tr '\n' ';')) "
 
 start
 wait_for_window 30 "by Zendor\$" >/dev/null || fail "no offer to restore"
+fail_prefix=
 sleep 0.5
 xdotool key Return
 wait_for_window 10 '\[\*Tarv0001\.trv\]$' >/dev/null ||

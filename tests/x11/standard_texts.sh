@@ -30,7 +30,7 @@ pid=$!
 # A window that goes while it is searched (the splash) can make one search fail: it is tried again.
 window=
 for try in 1 2 3 4 5 6; do
-    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tarvo ver\. 2\.20\.00' 2>/dev/null | head -n 1)
+    window=$(first_window 30 '^Tarvo ver\. 2\.20\.00') || window=
     [ -n "$window" ] && break
     sleep 0.5
 done
@@ -81,7 +81,7 @@ save_as_title() {
     for pause in 0.3 0.6 1 1.5 2; do
         focus "$pause"
         xdotool key ctrl+s
-        dialog=$(timeout 5 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1)
+        dialog=$(first_window 5 "^$1\$") || dialog=
         if [ -n "$dialog" ]; then
             for again in 1 2 3 4 5; do
                 sleep "$pause"

@@ -22,7 +22,7 @@ cp -r "$(dirname "$program")/Language" "$folder/Language"
 (cd "$folder" && exec ./tarvo) >"$scratch/tarvo.log" 2>&1 &
 pid=$!
 
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tarvo ver\. 2\.20\.00' | head -n 1) ||
+window=$(first_window 30 '^Tarvo ver\. 2\.20\.00') ||
     fail "no main window"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 menu=$((HEIGHT - 434))
@@ -65,7 +65,7 @@ for k in 1 2 3 4 5; do
 done
 # One more F7 lets the run end; its message is answered.
 xdotool key F7
-box=$(timeout 15 xdotool search --sync --onlyvisible --name 'by Zendor$' | head -n 1) || fail "no end message"
+box=$(first_window 15 'by Zendor$') || fail "no end message"
 xdotool windowfocus "$box"
 xdotool key Return
 sleep 0.5

@@ -24,7 +24,7 @@ cp "$(dirname "$program")/lessons/English/"*.tvt "$scratch/lesson/"
 (cd "$folder" && exec ./tarvo "$scratch/lesson/03-square.tvt") >"$scratch/tarvo.log" 2>&1 &
 pid=$!
 
-window=$(wait_for_window 30 '^Tarvo ver\. 2\.20\.00' | head -n 1) || fail "no main window"
+window=$(first_window 30 '^Tarvo ver\. 2\.20\.00') || fail "no main window"
 # The panel lies right of the designed 632 x 434 client area, 200 pixels wide; the task is
 # opened once the window is there.
 width_is() {
@@ -65,7 +65,7 @@ for side in 1 2 3 4; do
 done
 xdotool type --delay 20 ']'
 xdotool key F5
-box=$(wait_for_window 30 'by Zendor$' | head -n 1) || fail "no end message"
+box=$(first_window 30 'by Zendor$') || fail "no end message"
 xdotool windowfocus "$box"
 xdotool key Return
 wait_for 100 sh -c '! xdotool search --onlyvisible --name "by Zendor\$"' || fail "the end message stayed"

@@ -25,7 +25,7 @@ cp -r "$(dirname "$program")/Language" "$folder/Language"
 (cd "$folder" && XDG_CONFIG_HOME=$scratch/config XDG_DATA_HOME=$scratch/data exec ./tarvo) >"$scratch/tarvo.log" 2>&1 &
 pid=$!
 
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tarvo ver\. 2\.20\.00' | head -n 1) ||
+window=$(first_window 30 '^Tarvo ver\. 2\.20\.00') ||
     fail "no main window"
 # There is no window manager: a click into the editor gives it the keyboard. Keys go to the
 # focused window (keys sent to a named window arrive as synthetic events, which may be lost).
