@@ -479,6 +479,8 @@ void MainWindow::StartOpenedProgram() {
 // have it rewritten in the applied language's words (one undo step, as a change of language
 // rewrites it) or switch to its language, where it stays as it is written.
 void MainWindow::OfferProgramsLanguage() {
+    // Read in the applied language's code page, which gives every byte a letter: these are the
+    // file's bytes as they were.
     const std::vector<std::string> lines = editor_->Lines();
     if (WrittenIn(lines, session_.vocabulary)) return;
     const std::vector<KnownLanguage> languages = ReadKnownLanguages(PathBytes(appFolder_));
@@ -486,9 +488,19 @@ void MainWindow::OfferProgramsLanguage() {
     if (!own || own->number == session_.CurrentLanguage) return;
     switch (AskAboutProgramLanguage(this, texts_, own->texts)) {
         case ProgramLanguageAnswer::Rewrite:
+            // Its letters are those of its own language's code page (a Romanian "ș" is another
+            // letter in the Western one); a letter the applied page cannot hold is then refused
+            // at saving, as a typed one is.
+            editor_->ShowProgram(lines, *own->texts.codePage);
             editor_->RewriteInLanguage(lines, own->vocabulary, session_.vocabulary);
             return;
-        case ProgramLanguageAnswer::Switch: return ChooseLanguage(own->number);
+        case ProgramLanguageAnswer::Switch: {
+            const int number = own->number;
+            ChooseLanguage(number);
+            // Shown again as the file has it, in its own language's code page now applied.
+            if (session_.CurrentLanguage == number) editor_->ShowProgram(lines);
+            return;
+        }
         case ProgramLanguageAnswer::Leave: return;
     }
 }

@@ -69,11 +69,13 @@ void ProgramEditor::StartNewProgram() {
     SetModified(false);
 }
 
-void ProgramEditor::ShowProgram(const std::vector<std::string>& lines) {
+void ProgramEditor::ShowProgram(const std::vector<std::string>& lines) { ShowProgram(lines, Page()); }
+
+void ProgramEditor::ShowProgram(const std::vector<std::string>& lines, const CodePage& page) {
     QString program;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i > 0) program += QLatin1Char('\n');
-        program += FromBytes(lines[i], Page());
+        program += FromBytes(lines[i], page);
     }
     ShowText(program);
 }

@@ -51,6 +51,8 @@ public:
     void StartNewProgram();
     // Shows the lines as the whole program text, as a file is opened.
     void ShowProgram(const std::vector<std::string>& lines);
+    // The lines shown as the program, read in the code page given rather than the editor's.
+    void ShowProgram(const std::vector<std::string>& lines, const CodePage& page);
     // Shows the text as the whole program, character for character (a restored copy).
     void ShowText(const QString& text);
     // The text as shown, lines ended by "\n": also what the code page cannot hold.

@@ -84,6 +84,36 @@ TEST_F(MainWindowTest, ALessonInAnotherLanguageIsOffered) {
     EXPECT_TRUE(boxes.Texts().isEmpty()) << boxes.Texts().join(QLatin1Char('|')).toStdString();
 }
 
+// The lesson's letters are read in its own language's code page once the window knows that
+// language, whichever way the pupil takes it: a "ș" of a Romanian comment is not shown as the
+// Western page's "º", which the lesson's own language could not even save.
+TEST_F(MainWindowTest, ALessonInAnotherLanguageKeepsItsOwnLetters) {
+    WriteLanguageFile(appFolder, QStringLiteral("Romana.lng"),
+                      WithEveryKey("[Encoding]\r\nCodepage=ISO-8859-16\r\n" + QByteArray(kFrench)));
+    const QString lesson = dir.path() + QStringLiteral("/lecon.trv");
+    QFile file(lesson);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[\r\n// pa\xba\r\nPAS\r\n]\r\n");
+    file.close();
+    const struct {
+        const char* button;
+        QString text;
+    } answers[] = {{"RewriteButton", QStringLiteral("[\n// pa\u0219\nSTEP\n]")},
+                   {"SwitchButton", QStringLiteral("[\n// pa\u0219\nPAS\n]")},
+                   {"LeaveButton", QStringLiteral("[\n// pa\u00ba\nPAS\n]")}};
+    for (const auto& answer : answers) {
+        session.CurrentLanguage = 0;
+        form->ApplyLanguage(0);
+        Editor()->document()->setModified(false);
+        boxes.Clear();
+        boxes.AnswerWith(QString::fromLatin1(answer.button));
+        form->OpenProgramFile(lesson);
+        EXPECT_EQ(Editor()->toPlainText(), answer.text) << answer.button;
+    }
+    // Switched to the lesson's language, it is the file as it was: unchanged, and saved so.
+    EXPECT_FALSE(Editor()->document()->isModified());
+}
+
 TEST_P(ProgramFollowsLanguage, Rewrites) {
     const Row& row = GetParam();
     Type(row.before);
