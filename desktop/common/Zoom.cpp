@@ -129,12 +129,16 @@ void ZoomWindow(QWidget& window, int k) {
     window.setProperty(AppliedZoom, k);
     ZoomLayout(window, k);
     ZoomControls(window, k);
-    // A window of a fixed design grows by the same steps; one that a layout sizes follows its
-    // enlarged controls by itself.
-    if (window.layout()) return;
-    const QSize design = window.property(DesignWindowSize).toSize();
+    // A window of a fixed design grows by the same steps; one that a layout sizes grows as far
+    // as its enlarged controls ask, since the layout alone would give them only their minimum
+    // and cut a choice's words short.
     const QPoint centre = window.geometry().center();
-    window.setFixedSize(design * k);
+    if (window.layout()) {
+        if (k == MinZoom) return;
+        window.resize(window.size().expandedTo(window.sizeHint()));
+    } else {
+        window.setFixedSize(window.property(DesignWindowSize).toSize() * k);
+    }
     // A window placed on purpose keeps its middle where it was.
     if (window.testAttribute(Qt::WA_Moved)) window.move(centre - window.rect().center());
 }

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTextDocument>
 
 #include "core/io/AtomicWrite.h"
 #include "core/localisation/Language.h"
@@ -37,6 +38,20 @@ QSpinBox* LimitBox(QWidget* parent, const char* name, int most, const QString& n
     return box;
 }
 
+// The task's text box is five lines high in whatever font it has, so that it grows with the
+// window's zoom as the words in it do.
+class FiveLinesHigh : public QPlainTextEdit {
+public:
+    explicit FiveLinesHigh(QWidget* parent) : QPlainTextEdit(parent) {
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+    QSize sizeHint() const override {
+        const int margins = static_cast<int>(2 * document()->documentMargin());
+        return {QPlainTextEdit::sizeHint().width(), 5 * fontMetrics().lineSpacing() + margins + 2 * frameWidth()};
+    }
+    QSize minimumSizeHint() const override { return {QPlainTextEdit::minimumSizeHint().width(), sizeHint().height()}; }
+};
+
 // The label names the control for a screen reader as well, and its access key moves to it.
 void Label(QFormLayout& form, QWidget* control, const QString& caption) {
     auto* label = new QLabel(caption, form.parentWidget());
@@ -55,10 +70,9 @@ SaveAsTaskDialog::SaveAsTaskDialog(QWidget* parent, const LanguageTexts& texts, 
     title_ = new QLineEdit(this);
     title_->setObjectName(QStringLiteral("TaskTitleEdit"));
     Label(*form, title_, Words(texts, "SaveAsTaskName"));
-    text_ = new QPlainTextEdit(this);
+    text_ = new FiveLinesHigh(this);
     text_->setObjectName(QStringLiteral("TaskTextEdit"));
     text_->setTabChangesFocus(true);
-    text_->setFixedHeight(text_->fontMetrics().lineSpacing() * 5);
     Label(*form, text_, Words(texts, "SaveAsTaskText"));
     kind_ = new QComboBox(this);
     kind_->setObjectName(QStringLiteral("TaskKindBox"));

@@ -178,5 +178,23 @@ TEST_F(SaveAsTaskTest, WithoutADrawingTheEndPointIsAskedFor) {
     EXPECT_EQ(task.end->y, 0);
 }
 
+// On a projector at 2x the dialog still shows every word of its choices and five lines of
+// the task's text: the window grows with its enlarged controls, not only to their minimum.
+TEST_F(SaveAsTaskTest, AtTwiceTheSizeNothingIsCutShort) {
+    Trigger("Marire1");
+    ASSERT_EQ(form->Zoom(), 2);
+    pupil.Then([](QWidget* window) {
+        for (QWidget* control : window->findChildren<QWidget*>()) {
+            if (!control->isVisible() || control->inherits("QPlainTextEdit") || control->inherits("QLineEdit")) continue;
+            EXPECT_GE(control->width(), control->sizeHint().width())
+                << control->metaObject()->className() << " " << control->objectName().toStdString();
+        }
+        auto* text = Control<QPlainTextEdit>(*window, "TaskTextEdit");
+        EXPECT_GE(text->height(), 5 * text->fontMetrics().lineSpacing());
+        Control<QDialogButtonBox>(*window, "TaskButtons")->button(QDialogButtonBox::Cancel)->click();
+    });
+    SaveAsTask();
+}
+
 }  // namespace
 }  // namespace tarvo::testing
