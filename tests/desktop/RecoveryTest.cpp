@@ -8,6 +8,10 @@
 #include <mutex>
 #include <thread>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -322,6 +326,47 @@ TEST_F(RecoveryAtStart, EveryCopyNoRunningWindowHoldsIsOffered) {
     EXPECT_EQ(Control<QPlainTextEdit>(*windows.main, "Memo1")->toPlainText(), QStringLiteral("[\n\u0219\u20ac\n]"));
     EXPECT_TRUE(CopiesAre({"recovery-0.trv", "recovery-5.trv"}));
     QFile::remove(DataFolder() + QStringLiteral("recovery-5.trv"));
+}
+
+// Takes the locks of the slots in a process of its own that is then killed, as a window killed
+// with unsaved work leaves them: the lock files stay, naming a process that is gone.
+void LockedByAKilledProcess(const QStringList& locks) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        for (const QString& name : locks) (new QLockFile(DataFolder() + name))->tryLock(0);  // never unlocked
+        ::raise(SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    for (const QString& name : locks) ASSERT_TRUE(QFile::exists(DataFolder() + name)) << name.toStdString();
+}
+
+// The copies of a killed window are offered at the next start: the slot it held is taken over
+// by the new window, and another one's copy is offered as well.
+TEST_F(RecoveryAtStart, TheCopiesOfAKilledWindowAreOffered) {
+    Write(DataFolder() + QStringLiteral("recovery-3.trv"), "other.trv\r\n[\r\n]\r\n");
+    LockedByAKilledProcess({QStringLiteral("recovery-0.lock"), QStringLiteral("recovery-3.lock")});
+    QStringList asked;
+    AnswerNextModal<QMessageBox>([&](QMessageBox* first) {
+        asked << first->text();
+        AnswerNextModal<QMessageBox>([&](QMessageBox* second) {
+            asked << second->text();
+            second->button(QMessageBox::Discard)->click();
+        });
+        first->button(QMessageBox::Yes)->click();
+    });
+    StartupOptions options;
+    options.appFolder = appFolder;
+    options.pause = [](int) {};
+    TarvoWindows windows = StartTarvo(session, options);
+    EXPECT_EQ(asked, (QStringList{
+                         QStringLiteral("Tarvo did not end properly last time. Restore the unsaved program lesson.trv?"),
+                         QStringLiteral("Tarvo did not end properly last time. Restore the unsaved program other.trv?"),
+                     }));
+    EXPECT_EQ(Control<QPlainTextEdit>(*windows.main, "Memo1")->toPlainText(), QStringLiteral("[\nSTEP\nJUMP\n]"));
+    EXPECT_TRUE(CopiesAre({"recovery-0.trv"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(RestoreOrDiscard, RecoveryAtStart, ::testing::Bool(),
