@@ -189,6 +189,16 @@ TEST_F(RecoveryTest, EachWindowKeepsACopyOfItsOwn) {
 
 // A start that finds a copy left behind by a run that did not end cleanly asks whether to
 // bring it back.
+// Answers the message boxes as they come, with one button each in turn, noting their questions.
+void AnswerInTurn(QStringList& asked, std::vector<QMessageBox::StandardButton> buttons) {
+    if (buttons.empty()) return;
+    AnswerNextModal<QMessageBox>([&asked, buttons](QMessageBox* box) {
+        asked << box->text();
+        AnswerInTurn(asked, {buttons.begin() + 1, buttons.end()});
+        box->button(buttons.front())->click();
+    });
+}
+
 class RecoveryAtStart : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
@@ -198,6 +208,13 @@ protected:
         Write(DataFolder() + QStringLiteral("recovery-0.trv"), "lesson.trv\r\n[\r\nSTEP\r\nJUMP\r\n]\r\n");
     }
     void TearDown() override { QFile::remove(DataFolder() + QStringLiteral("recovery-0.trv")); }
+    // A start with no program named, its pauses skipped.
+    StartupOptions PlainStart() const {
+        StartupOptions options;
+        options.appFolder = appFolder;
+        options.pause = [](int) {};
+        return options;
+    }
 
     QTemporaryDir dir;
     QString appFolder;
@@ -208,9 +225,7 @@ class RecoveryAtStartWithALesson : public RecoveryAtStart {
 protected:
     StartupOptions Options() const {
         Write(dir.filePath(QStringLiteral("today.trv")), "[\r\nROTATE\r\n]\r\n");
-        StartupOptions options;
-        options.appFolder = appFolder;
-        options.pause = [](int) {};
+        StartupOptions options = PlainStart();
         options.programFile = dir.filePath(QStringLiteral("today.trv"));
         return options;
     }
@@ -226,10 +241,7 @@ TEST_P(RecoveryAtStart, OffersTheProgramLeftBehind) {
         EXPECT_EQ(static_cast<QAbstractButton*>(box->defaultButton()), box->button(QMessageBox::Yes));
         box->button(restore ? QMessageBox::Yes : QMessageBox::Discard)->click();
     });
-    StartupOptions options;
-    options.appFolder = appFolder;
-    options.pause = [](int) {};
-    TarvoWindows windows = StartTarvo(session, options);
+    TarvoWindows windows = StartTarvo(session, PlainStart());
     EXPECT_EQ(question, QStringLiteral("Tarvo did not end properly last time. Restore the unsaved program lesson.trv?"));
     EXPECT_EQ(restoreText, QStringLiteral("Restore"));
     const QString program = Control<QPlainTextEdit>(*windows.main, "Memo1")->toPlainText();
@@ -285,25 +297,11 @@ TEST_F(RecoveryAtStart, EveryCopyNoRunningWindowHoldsIsOffered) {
     Write(DataFolder() + QStringLiteral("recovery-5.trv"), "busy.trv\r\n[\r\n]\r\n");
 
     QStringList asked;
-    AnswerNextModal<QMessageBox>([&](QMessageBox* first) {
-        asked << first->text();
-        AnswerNextModal<QMessageBox>([&](QMessageBox* second) {
-            asked << second->text();
-            // The first restored program is unsaved too: it is asked about before it goes,
-            // and kept; the second copy then waits for a later start.
-            AnswerNextModal<QMessageBox>([&](QMessageBox* save) {
-                asked << save->text();
-                save->button(QMessageBox::Cancel)->click();
-            });
-            second->button(QMessageBox::Yes)->click();
-        });
-        first->button(QMessageBox::Yes)->click();
-    });
-    StartupOptions options;
-    options.appFolder = appFolder;
-    options.pause = [](int) {};
+    // The first restored program is unsaved too: it is asked about before it goes, and kept;
+    // the second copy then waits for a later start.
+    AnswerInTurn(asked, {QMessageBox::Yes, QMessageBox::Yes, QMessageBox::Cancel});
     {
-        TarvoWindows windows = StartTarvo(session, options);
+        TarvoWindows windows = StartTarvo(session, PlainStart());
         EXPECT_EQ(asked, (QStringList{
                              QStringLiteral("Tarvo did not end properly last time. Restore the unsaved program old.trv?"),
                              QStringLiteral("Tarvo did not end properly last time. Restore the unsaved program other.trv?"),
@@ -317,11 +315,8 @@ TEST_F(RecoveryAtStart, EveryCopyNoRunningWindowHoldsIsOffered) {
 
     // The next start offers the copy left waiting, and gives it the window's own slot.
     asked.clear();
-    AnswerNextModal<QMessageBox>([&](QMessageBox* box) {
-        asked << box->text();
-        box->button(QMessageBox::Yes)->click();
-    });
-    TarvoWindows windows = StartTarvo(session, options);
+    AnswerInTurn(asked, {QMessageBox::Yes});
+    TarvoWindows windows = StartTarvo(session, PlainStart());
     EXPECT_EQ(asked, QStringList{QStringLiteral("Tarvo did not end properly last time. Restore the unsaved program other.trv?")});
     EXPECT_EQ(Control<QPlainTextEdit>(*windows.main, "Memo1")->toPlainText(), QStringLiteral("[\n\u0219\u20ac\n]"));
     EXPECT_TRUE(CopiesAre({"recovery-0.trv", "recovery-5.trv"}));
@@ -349,18 +344,8 @@ TEST_F(RecoveryAtStart, TheCopiesOfAKilledWindowAreOffered) {
     Write(DataFolder() + QStringLiteral("recovery-3.trv"), "other.trv\r\n[\r\n]\r\n");
     LockedByAKilledProcess({QStringLiteral("recovery-0.lock"), QStringLiteral("recovery-3.lock")});
     QStringList asked;
-    AnswerNextModal<QMessageBox>([&](QMessageBox* first) {
-        asked << first->text();
-        AnswerNextModal<QMessageBox>([&](QMessageBox* second) {
-            asked << second->text();
-            second->button(QMessageBox::Discard)->click();
-        });
-        first->button(QMessageBox::Yes)->click();
-    });
-    StartupOptions options;
-    options.appFolder = appFolder;
-    options.pause = [](int) {};
-    TarvoWindows windows = StartTarvo(session, options);
+    AnswerInTurn(asked, {QMessageBox::Yes, QMessageBox::Discard});
+    TarvoWindows windows = StartTarvo(session, PlainStart());
     EXPECT_EQ(asked, (QStringList{
                          QStringLiteral("Tarvo did not end properly last time. Restore the unsaved program lesson.trv?"),
                          QStringLiteral("Tarvo did not end properly last time. Restore the unsaved program other.trv?"),
