@@ -101,6 +101,9 @@ choose() {
     sleep 0.5
 }
 
+# dialog_shown: whether a dialog of the program is on the screen.
+dialog_shown() { read_tree dump "$lang" | grep -q '^dialog '; }
+
 # not_shown KEY: whether no shown part is named by the text of KEY.
 not_shown() { ! read_tree shown "$lang" "$1"; }
 
@@ -200,7 +203,8 @@ check_language() {
     # program typed above is given up (the question's buttons are named too), and the panel's
     # buttons are named.
     choose File OpenTask
-    sleep 1
+    try 10 dialog_shown || fail "no file dialog came for the task ($2)"
+    sleep 0.3
     xdotool type --delay 20 "$lessons/$(basename "$2" .lng)/12-predict-stairs.tvt"
     xdotool key Return
     try 10 read_tree names "$lang" SaveButton DiscardButton || fail "the question before the task is not named in $2"
