@@ -226,5 +226,32 @@ TEST_F(KeyboardTest, MarkedLinesHaveAFrameBesidesTheirColour) {
     EXPECT_EQ(TopEdge(*Editor(), 1), Edge::None);
 }
 
+// Reached by Tab, a control is marked by the frame round it alone: the window style paints the
+// control itself as it did before the keyboard came to it, with no blue edge, no pale box round
+// its picture and no default button's edge of its own. A tool button, a quick button and the
+// condition dialog's button, each Tabbed to from the control before it.
+TEST_F(KeyboardTest, AControlReachedByTabShowsTheFrameAlone) {
+    condition->show();
+    struct Case {
+        QWidget* window;
+        const char* before;
+        const char* control;
+    };
+    for (const Case& row : {Case{form.get(), "ToolButton5", "ToolButton6"}, Case{form.get(), "SpeedButton1", "SpeedButton2"},
+                            Case{condition.get(), "ComboBox1", "Button1"}}) {
+        SCOPED_TRACE(row.control);
+        QApplication::setActiveWindow(row.window);
+        QWidget* control = Control(*row.window, row.control);
+        const QImage plain = control->grab().toImage();
+        Control(*row.window, row.before)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), control);
+        const auto* frame = row.window->findChild<QWidget*>(QStringLiteral("FocusMark"), Qt::FindDirectChildrenOnly);
+        ASSERT_TRUE(frame && frame->isVisible()) << "the frame marks the control";
+        EXPECT_TRUE(frame->geometry().contains(QRect(control->mapTo(row.window, QPoint(0, 0)), control->size())));
+        EXPECT_EQ(control->grab().toImage(), plain) << "the control itself is painted as without the keyboard";
+    }
+}
+
 }  // namespace
 }  // namespace tarvo::testing

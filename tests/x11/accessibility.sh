@@ -2,12 +2,13 @@
 # What a screen reader finds in the real program: the program runs under a virtual X server
 # of its own, in a D-Bus session of its own with the accessibility bus, and its tree is read
 # over AT-SPI as Orca reads it. In English and in German: every control of the main window,
-# of the condition and speed dialogs and of the box at the end of a run that takes the
-# keyboard's focus has a name, and the names are the language's texts; the field's
-# description changes after a one-line program runs and after a turn by hand, and says where
-# Tarvo went; the end of the run's message can be read in the tree.
+# of the condition and speed dialogs, of the box at the end of a run, of the help window's
+# pages, the about window, the Save as Task dialog, the question before a task is opened and
+# of the opened task's panel that takes the keyboard's focus has a name, and the names are the
+# language's texts; the field's description changes after a one-line program runs and after a
+# turn by hand, and says where Tarvo went; the end of the run's message can be read in the tree.
 #
-#   accessibility.sh PATH/TO/tarvo
+#   accessibility.sh PATH/TO/tarvo      (its Language and lessons folders lie beside it)
 # Skips (77) where Xvfb, xdotool, dbus-run-session, the accessibility bus or python3-pyatspi
 # is missing.
 set -eu
@@ -51,6 +52,7 @@ QT_ACCESSIBILITY=1
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY
 
 folder=$scratch/program
+lessons=$(dirname "$tarvo")/lessons
 mkdir -p "$folder"
 cp "$tarvo" "$folder/tarvo"
 cp -r "$(dirname "$tarvo")/Language" "$folder/Language"
@@ -81,6 +83,29 @@ click_named() {
     xdotool mousemove $place click 1
     sleep 0.3
 }
+
+# choose MENU ITEM: the item of the menu bar's menu (both by their keys) clicked where the tree
+# shows it, the menu opened by its access key. Keys sent before the window has the keyboard
+# again are lost: a slow machine gets longer between them on each try.
+choose() {
+    letter=$(value_of "$1" "$lang" | sed -n 's/.*&\(.\).*/\1/p' | tr '[:upper:]' '[:lower:]')
+    for pause in 0.3 0.6 1 1.5 2; do
+        xdotool key --window "$window" "alt+$letter"
+        sleep "$pause"
+        place=$(read_tree item "$lang" "$2") && break
+        xdotool key Escape Escape
+    done
+    [ -n "$place" ] || fail "no menu item $2 in the menu $1 ($lang)"
+    # shellcheck disable=SC2086
+    xdotool mousemove $place click 1
+    sleep 0.5
+}
+
+# dialog_shown: whether a dialog of the program is on the screen.
+dialog_shown() { read_tree dump "$lang" | grep -q '^dialog '; }
+
+# not_shown KEY: whether no shown part is named by the text of KEY.
+not_shown() { ! read_tree shown "$lang" "$1"; }
 
 # field_reads TEXT: whether the field's description begins with TEXT.
 field_reads() {
@@ -150,6 +175,41 @@ check_language() {
     try 10 read_tree names "$lang" Choose_Speed Ok Cancel || fail "the speed dialog's controls are not named in $2"
     xdotool key Escape
     sleep 0.5
+
+    # The help window from its key, page by page: its pages, the credits and the compound
+    # commands' text are named.
+    xdotool key F1
+    try 10 read_tree names "$lang" Help About BasicC AdvC || fail "the help window's controls are not named in $2"
+    xdotool key ctrl+Tab
+    try 5 read_tree shown "$lang" StepHelp || fail "the help window's second page did not come ($2)"
+    read_tree names "$lang" Help BasicC || fail "the help window's second page is not named in $2"
+    xdotool key ctrl+Tab
+    try 5 not_shown StepHelp || fail "the help window's third page did not come ($2)"
+    read_tree names "$lang" Help AdvC || fail "the help window's third page is not named in $2"
+    xdotool key Escape
+    sleep 0.5
+    # The about window, from the Help menu.
+    choose Help About
+    try 10 read_tree names "$lang" About || fail "the about window's controls are not named in $2"
+    xdotool key Escape
+    sleep 0.5
+    # Save as Task: every field is named by its label.
+    choose File SaveAsTask
+    try 10 read_tree names "$lang" SaveAsTaskName SaveAsTaskText SaveAsTaskDraw SaveAsTaskMaxLines SaveAsTaskMaxCommands SaveAsTaskEnd SaveAsTaskHeading ||
+        fail "the Save as Task dialog's controls are not named in $2"
+    xdotool key Escape
+    sleep 0.5
+    # A shipped prediction task of the language's lesson, opened from the File menu: the
+    # program typed above is given up (the question's buttons are named too), and the panel's
+    # buttons are named.
+    choose File OpenTask
+    try 10 dialog_shown || fail "no file dialog came for the task ($2)"
+    sleep 0.3
+    xdotool type --delay 20 "$lessons/$(basename "$2" .lng)/12-predict-stairs.tvt"
+    xdotool key Return
+    try 10 read_tree names "$lang" SaveButton DiscardButton || fail "the question before the task is not named in $2"
+    click_named DiscardButton
+    try 10 read_tree names "$lang" TaskPrevious TaskNext PredictClear || fail "the task's panel is not named in $2"
 
     echo "$2: $after"
     kill "$pid"

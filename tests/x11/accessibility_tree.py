@@ -12,6 +12,8 @@
         text is the name of its label).
     accessibility_tree.py place LANGUAGE_FILE KEY
         Prints the middle of the control named by the text of KEY, on the screen.
+    accessibility_tree.py item LANGUAGE_FILE KEY
+        Prints the middle of the shown menu item named by the text of KEY, on the screen.
     accessibility_tree.py dump LANGUAGE_FILE
         Prints every shown part, for a failure's report.
 Exits 1 when a check fails, 2 when the program is not in the tree.
@@ -109,6 +111,14 @@ def main():
         wanted = plain(texts[sys.argv[3].lower()])
         for p in parts:
             if p.name == wanted and focusable(p):
+                x, y, w, h = p.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                print("%d %d" % (x + w // 2, y + h // 2))
+                return
+        sys.exit(1)
+    if mode == "item":
+        wanted = plain(texts[sys.argv[3].lower()])
+        for p in parts:
+            if p.name == wanted and p.getRole() == pyatspi.ROLE_MENU_ITEM and p.childCount == 0:
                 x, y, w, h = p.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
                 print("%d %d" % (x + w // 2, y + h // 2))
                 return
