@@ -1,5 +1,7 @@
 #include "desktop/common/Zoom.h"
 
+#include <algorithm>
+
 #include <QAbstractScrollArea>
 #include <QCoreApplication>
 #include <QEvent>
@@ -8,6 +10,8 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QPixmap>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QToolTip>
 #include <QToolButton>
 #include <QWidget>
@@ -102,6 +106,13 @@ void Zoom(QWidget& control, int k) {
     }
     if (auto* label = qobject_cast<QLabel*>(&control); label && label->property(DesignPicture).isValid())
         label->setPixmap(Enlarged(label->property(DesignPicture).value<QPixmap>(), k));
+    // A page's tab bar was as wide as its captions in the language shown when its design was
+    // taken; another language's captions, and any at a larger zoom (the room around each
+    // caption does not grow with the font), may need more, which the pages beside it leave.
+    if (auto* tabs = qobject_cast<QTabBar*>(&control); tabs && qobject_cast<QTabWidget*>(tabs->parentWidget())) {
+        const int room = tabs->parentWidget()->width() - tabs->x();
+        if (tabs->width() < room) tabs->resize(std::min(std::max(tabs->width(), tabs->sizeHint().width()), room), tabs->height());
+    }
 }
 
 void ZoomAll(QWidget& root, int k) {
