@@ -10,7 +10,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
+#include <QListView>
 #include <QMessageBox>
 #include <QMenu>
 #include <QMenuBar>
@@ -96,6 +98,29 @@ QStringList Shortfalls(const QWidget& window, bool designed) {
         if (bar->width() < bar->sizeHint().width())
             found << QStringLiteral("%1 %2: wanted %3 wide, given %4").arg(QString::fromLatin1(bar->metaObject()->className()), bar->objectName())
                          .arg(bar->sizeHint().width()).arg(bar->width());
+    }
+    // The captions of a list's columns, and the names in a plain list such as the file
+    // dialogs' places.
+    for (const QHeaderView* header : window.findChildren<QHeaderView*>()) {
+        if (!header->isVisibleTo(&window) || header->orientation() != Qt::Horizontal || !header->model()) continue;
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int i = 0; i < header->count(); ++i) {
+            const QString caption = header->model()->headerData(i, Qt::Horizontal).toString();
+            const int wanted = header->fontMetrics().horizontalAdvance(caption) + 2 * margin;
+            if (!header->isSectionHidden(i) && header->sectionSize(i) < wanted)
+                found << QStringLiteral("column \"%1\": wanted %2 wide, given %3").arg(caption).arg(wanted).arg(header->sectionSize(i));
+        }
+    }
+    for (const QListView* list : window.findChildren<QListView*>()) {
+        if (!list->isVisibleTo(&window) || !list->model() || list->isWrapping() || list->viewMode() != QListView::ListMode) continue;
+        for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row) {
+            const QModelIndex item = list->model()->index(row, 0, list->rootIndex());
+            const QString name = item.data().toString();
+            const int wanted = list->visualRect(item).x() + list->iconSize().width() +
+                               list->fontMetrics().horizontalAdvance(name);
+            if (list->viewport()->width() < wanted)
+                found << QStringLiteral("list item \"%1\": wanted %2 wide, given %3").arg(name).arg(wanted).arg(list->viewport()->width());
+        }
     }
     if (window.width() > 1920 || window.height() > 1080)
         found << QStringLiteral("the window: %1x%2, larger than the projector").arg(window.width()).arg(window.height());
