@@ -11,6 +11,7 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QPixmap>
+#include <QScreen>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
@@ -172,13 +173,17 @@ void ZoomWindow(QWidget& window, int k) {
     window.setProperty(AppliedZoom, k);
     ZoomLayout(window, k);
     ZoomControls(window, k);
-    // A window of a fixed design grows by the same steps; one that a layout sizes grows as far
-    // as its enlarged controls ask, since the layout alone would give them only their minimum
-    // and cut a choice's words short.
+    // A window of a fixed design grows by the same steps; one that a layout sizes grows as well,
+    // and further where its enlarged controls ask for more, since the layout alone would give
+    // them only their minimum and cut a choice's words short.
     const QPoint centre = window.geometry().center();
     if (window.layout()) {
         if (k == MinZoom) return;
-        window.resize(window.size().expandedTo(window.sizeHint()));
+        // As large as its design k times (a list's columns grow that way), and larger where its
+        // enlarged words ask for more, but never beyond the screen.
+        QSize size = (window.property(DesignWindowSize).toSize() * k).expandedTo(window.sizeHint());
+        if (const QScreen* screen = window.screen()) size = size.boundedTo(screen->availableGeometry().size());
+        window.resize(size);
     } else {
         window.setFixedSize(window.property(DesignWindowSize).toSize() * k);
     }

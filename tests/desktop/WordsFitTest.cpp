@@ -107,8 +107,13 @@ QStringList Shortfalls(const QWidget& window, bool designed) {
         for (int i = 0; i < header->count(); ++i) {
             const QString caption = header->model()->headerData(i, Qt::Horizontal).toString();
             const int wanted = header->fontMetrics().horizontalAdvance(caption) + 2 * margin;
-            if (!header->isSectionHidden(i) && header->sectionSize(i) < wanted)
+            if (header->isSectionHidden(i)) continue;
+            if (header->sectionSize(i) < wanted)
                 found << QStringLiteral("column \"%1\": wanted %2 wide, given %3").arg(caption).arg(wanted).arg(header->sectionSize(i));
+            // and shows in the list's width, not behind its edge
+            const int right = header->sectionPosition(i) + wanted;
+            if (right > header->width())
+                found << QStringLiteral("column \"%1\": ends at %2, the list at %3").arg(caption).arg(right).arg(header->width());
         }
     }
     for (const QListView* list : window.findChildren<QListView*>()) {
