@@ -1,6 +1,7 @@
 // Every window of the program shows its words whole, in every shipped language, at the
 // designed size and at twice it: each label, button, check box and choice is at least as
 // large as its words ask, and no window is larger than a 1920 x 1080 projector.
+#include <map>
 #include <optional>
 
 #include <QAbstractButton>
@@ -137,9 +138,14 @@ class WindowWatch : public QObject {
 public:
     WindowWatch() { qApp->installEventFilter(this); }
     ~WindowWatch() override { qApp->removeEventFilter(this); }
-    QString where;
+    QString where;  // the language and the zoom
+    QString language;
+    int zoom = 1;
     QStringList found;
     QStringList seen;
+    // The text size of each control of a designed window, by language, window and control,
+    // at each zoom.
+    std::map<QString, std::map<int, int>> pixels;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -155,6 +161,11 @@ protected:
                 QTimer::singleShot(0, leave, &QPushButton::click);
             for (const QString& fault : Shortfalls(*window, !window->layout()))
                 found << where + QLatin1Char(' ') + name + QStringLiteral(": ") + fault;
+            if (!window->layout())
+                for (const QWidget* control : window->findChildren<QWidget*>())
+                    if (control->isVisibleTo(window) && !WordsOf(*control).isEmpty())
+                        pixels[language + QLatin1Char(' ') + name + QLatin1Char(' ') + control->objectName()][zoom] =
+                            QFontInfo(control->font()).pixelSize();
             // Each page of a window of pages.
             for (QTabWidget* pages : window->findChildren<QTabWidget*>()) {
                 for (int page = 1; page < pages->count(); ++page) {
@@ -216,7 +227,9 @@ TEST_F(WordsFitTest, EveryWindowShowsItsWordsWholeInEveryLanguageAtOneAndTwoTime
             Trigger("MarimeReala1");
             if (k == 2) Trigger("Marire1");
             ASSERT_EQ(form.Zoom(), k);
-            watch.where = languages[n]->text() + QStringLiteral(" %1x").arg(k);
+            watch.language = languages[n]->text();
+            watch.zoom = k;
+            watch.where = watch.language + QStringLiteral(" %1x").arg(k);
             const QString lesson = QStringLiteral(TARVO_SOURCE_DIR "/lessons/") + QString::fromLatin1(lessons[n]);
             // A predict task, with its notes and the longest texts of the lessons.
             form.OpenProgramFile(lesson + QStringLiteral("/13-predict-dashes.tvt"));
@@ -273,6 +286,12 @@ TEST_F(WordsFitTest, EveryWindowShowsItsWordsWholeInEveryLanguageAtOneAndTwoTime
         }
     }
     EXPECT_TRUE(watch.found.isEmpty()) << watch.found.join(QLatin1Char('\n')).toStdString();
+    // A designed window's words at 2x are twice as high as at 1x (within the pixel a font
+    // made to fit its room may lose).
+    for (const auto& [control, sizes] : watch.pixels) {
+        if (sizes.count(1) == 0 || sizes.count(2) == 0) continue;
+        EXPECT_NEAR(sizes.at(2), 2 * sizes.at(1), 1) << control.toStdString();
+    }
     // Each window was met in every round, the message boxes in most.
     for (const char* name : {"ConfigForm", "AboutBox", "HelpForm", "ConditionForm", "SaveAsTaskDialog1", "OpenDialog1",
                              "OpenTaskDialog", "SaveDialog1"})
