@@ -1,6 +1,7 @@
 #include "desktop/common/Controls.h"
 
 #include <QDialog>
+#include <QHeaderView>
 
 namespace tarvo {
 
@@ -11,6 +12,12 @@ QObject* FindControl(const QObject& window, const QString& name) {
         if (QObject* found = FindControl(*child, name)) return found;
     }
     return nullptr;
+}
+
+void WidenColumnsToCaptions(QHeaderView& header) {
+    for (int i = 0; i < header.count(); ++i)
+        if (!header.isSectionHidden(i) && header.sectionSize(i) < header.sectionSizeHint(i))
+            header.resizeSection(i, header.sectionSizeHint(i));
 }
 
 }  // namespace tarvo

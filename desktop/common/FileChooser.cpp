@@ -5,7 +5,10 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QMessageBox>
+
+#include "desktop/common/Controls.h"
 
 namespace tarvo {
 
@@ -51,6 +54,9 @@ QString FileChooser::Choose(const QString& startName) {
         dialog.setDirectory(QFileInfo(shown).absolutePath());
         dialog.selectFile(shown);
     }
+    // The toolkit's columns keep its own widths, which some languages' captions outgrow
+    // ("Dernière modification"); a zoomed dialog widens them again as it shows.
+    for (QHeaderView* header : dialog.findChildren<QHeaderView*>()) WidenColumnsToCaptions(*header);
     const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     // A completion list still open when the dialog closed would stay on the screen and take
     // the keyboard from the window.

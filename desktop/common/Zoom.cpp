@@ -1,16 +1,26 @@
 #include "desktop/common/Zoom.h"
 
+#include <algorithm>
+
 #include <QAbstractScrollArea>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
 #include <QPixmap>
-#include <QToolTip>
+#include <QScreen>
+#include <QSplitter>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QToolButton>
+#include <QToolTip>
+#include <QTreeView>
 #include <QWidget>
+
+#include "desktop/common/Controls.h"
 
 namespace tarvo {
 
@@ -24,6 +34,8 @@ const char* const DesignPicture = "tarvoDesignPicture";
 const char* const DesignMargins = "tarvoDesignMargins";
 const char* const DesignSpacing = "tarvoDesignSpacing";
 const char* const DesignWindowSize = "tarvoDesignWindowSize";
+const char* const DesignColumns = "tarvoDesignColumns";
+const char* const DesignShares = "tarvoDesignShares";
 const char* const OwnZoom = "tarvoOwnZoom";
 const char* const AppliedZoom = "tarvoZoom";
 // Kept on the application: hints are its windows, made afresh as they show.
@@ -51,6 +63,16 @@ void Remember(QWidget& control) {
     }
     if (auto* label = qobject_cast<QLabel*>(&control); label && !label->pixmap().isNull())
         label->setProperty(DesignPicture, label->pixmap());
+    if (auto* list = qobject_cast<QTreeView*>(&control)) {
+        QVariantList columns;
+        for (int i = 0; i < list->header()->count(); ++i) columns << list->header()->sectionSize(i);
+        list->setProperty(DesignColumns, columns);
+    }
+    if (auto* split = qobject_cast<QSplitter*>(&control)) {
+        QVariantList shares;
+        for (int size : split->sizes()) shares << size;
+        split->setProperty(DesignShares, shares);
+    }
 }
 
 // The design of every control is taken before any is changed: a control that has no font of
@@ -102,6 +124,22 @@ void Zoom(QWidget& control, int k) {
     }
     if (auto* label = qobject_cast<QLabel*>(&control); label && label->property(DesignPicture).isValid())
         label->setPixmap(Enlarged(label->property(DesignPicture).value<QPixmap>(), k));
+    // The widths of a list's columns and of a split window's parts are set in pixels, not
+    // taken from the font: the file dialogs' columns and places would keep their designed
+    // widths and cut their enlarged words short.
+    if (auto* list = qobject_cast<QTreeView*>(&control); list && list->property(DesignColumns).isValid()) {
+        const QVariantList columns = list->property(DesignColumns).toList();
+        for (int i = 0; i < columns.size() && i < list->header()->count(); ++i)
+            list->header()->resizeSection(i, columns[i].toInt() * k);
+        WidenColumnsToCaptions(*list->header());
+    }
+    // A page's tab bar was as wide as its captions in the language shown when its design was
+    // taken; another language's captions, and any at a larger zoom (the room around each
+    // caption does not grow with the font), may need more, which the pages beside it leave.
+    if (auto* tabs = qobject_cast<QTabBar*>(&control); tabs && qobject_cast<QTabWidget*>(tabs->parentWidget())) {
+        const int room = tabs->parentWidget()->width() - tabs->x();
+        if (tabs->width() < room) tabs->resize(std::min(std::max(tabs->width(), tabs->sizeHint().width()), room), tabs->height());
+    }
 }
 
 void ZoomAll(QWidget& root, int k) {
@@ -109,6 +147,12 @@ void ZoomAll(QWidget& root, int k) {
         if (ZoomedByOwner(*control)) continue;
         Zoom(*control, k);
         if (!qobject_cast<QAbstractScrollArea*>(control)) ZoomAll(*control, k);
+        // The parts of a split window, once they themselves are placed.
+        if (auto* split = qobject_cast<QSplitter*>(control); split && split->property(DesignShares).isValid()) {
+            QList<int> shares;
+            for (const QVariant& share : split->property(DesignShares).toList()) shares << share.toInt() * k;
+            split->setSizes(shares);
+        }
     }
 }
 }  // namespace
@@ -129,13 +173,17 @@ void ZoomWindow(QWidget& window, int k) {
     window.setProperty(AppliedZoom, k);
     ZoomLayout(window, k);
     ZoomControls(window, k);
-    // A window of a fixed design grows by the same steps; one that a layout sizes grows as far
-    // as its enlarged controls ask, since the layout alone would give them only their minimum
-    // and cut a choice's words short.
+    // A window of a fixed design grows by the same steps; one that a layout sizes grows as well,
+    // and further where its enlarged controls ask for more, since the layout alone would give
+    // them only their minimum and cut a choice's words short.
     const QPoint centre = window.geometry().center();
     if (window.layout()) {
         if (k == MinZoom) return;
-        window.resize(window.size().expandedTo(window.sizeHint()));
+        // As large as its design k times (a list's columns grow that way), and larger where its
+        // enlarged words ask for more, but never beyond the screen.
+        QSize size = (window.property(DesignWindowSize).toSize() * k).expandedTo(window.sizeHint());
+        if (const QScreen* screen = window.screen()) size = size.boundedTo(screen->availableGeometry().size());
+        window.resize(size);
     } else {
         window.setFixedSize(window.property(DesignWindowSize).toSize() * k);
     }

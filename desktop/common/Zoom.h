@@ -22,9 +22,10 @@ inline constexpr Option<int> ZoomOption{"View", "Zoom", MinZoom, IsZoom};
 // follows their size and font. A control marked with KeepOwnZoom is left to its owner.
 void ZoomControls(QWidget& root, int k);
 
-// The same for a whole window other than the main window: its controls, and its size when it
-// is of a fixed design (one that a layout sizes follows its controls). A window placed on
-// purpose keeps its middle. A window never zoomed is left untouched at k = 1.
+// The same for a whole window other than the main window: its controls, and its size: k times
+// its design when that is fixed; for one that a layout sizes, k times its design or more where
+// its enlarged controls ask for more, within the screen. A window placed on purpose keeps its
+// middle. A window never zoomed is left untouched at k = 1.
 void ZoomWindow(QWidget& window, int k);
 
 // The zoom that ZoomWindow last put on window; 1 for a window never zoomed.

@@ -10,6 +10,7 @@
 
 #include "desktop/common/Text.h"
 #include "desktop/common/WindowStyle.h"
+#include "desktop/common/Zoom.h"
 #include "drawing/DesignedTexts.h"
 
 namespace tarvo {
@@ -103,10 +104,13 @@ void ConditionDialog::StartOnFirstCondition() {
 
 // A keyword wider than its room would run under the list and be cut; it is drawn smaller
 // instead. The keyword itself stays, since every saved program of the language uses it.
+// Set as the dialog shows, after its zoom: font and room are the zoom's.
 void ConditionDialog::ShowKeyword() {
     const TextPlace& place = FindTextPlace("ConditionForm", "Label2");
+    const int k = ZoomOf(*this);
     QFont font = MakeFont(place.font);
-    while (font.pixelSize() > MinKeywordPixels && QFontMetrics(font).horizontalAdvance(keyword_) > Room(place))
+    font.setPixelSize(font.pixelSize() * k);
+    while (font.pixelSize() > MinKeywordPixels * k && QFontMetrics(font).horizontalAdvance(keyword_) > Room(place) * k)
         font.setPixelSize(font.pixelSize() - 1);
     keywordLabel_->setFont(font);
     keywordLabel_->setText(keyword_);
