@@ -299,5 +299,33 @@ TEST_F(WordsFitTest, EveryWindowShowsItsWordsWholeInEveryLanguageAtOneAndTwoTime
     EXPECT_GE(watch.seen.count(QStringLiteral("QMessageBox")), 50);
 }
 
+// The letter after "&" in a caption, lower case; none where it has none.
+QChar AccessKey(const QString& caption) {
+    for (qsizetype i = caption.indexOf(QLatin1Char('&')); i >= 0 && i + 1 < caption.size();
+         i = caption.indexOf(QLatin1Char('&'), i + 2)) {
+        if (caption[i + 1] != QLatin1Char('&')) return caption[i + 1].toLower();
+    }
+    return {};
+}
+
+// With Alt and a letter a pupil opens a menu or presses a quick button: in every shipped
+// language each letter of the main window leads to one place only (German once gave "D" to
+// both Datei and Drehen, French "A" to both Affichage and Aide).
+TEST_F(WordsFitTest, EveryAccessKeyOfTheMainWindowLeadsToOnePlace) {
+    MainWindow& form = *windows.main;
+    for (QAction* language : LanguageItems(form)) {
+        language->trigger();
+        QStringList captions;
+        for (const QAction* menu : form.menuBar()->actions()) captions << menu->text();
+        for (const QAbstractButton* button : form.findChildren<QAbstractButton*>())
+            if (button->isVisibleTo(&form) && !button->text().isEmpty()) captions << button->text();
+        std::map<QChar, QStringList> places;
+        for (const QString& caption : captions)
+            if (const QChar key = AccessKey(caption); !key.isNull()) places[key] << caption;
+        for (const auto& [key, shared] : places)
+            EXPECT_EQ(shared.size(), 1) << language->text().toStdString() << ": " << shared.join(QStringLiteral(", ")).toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace tarvo::testing
