@@ -43,9 +43,8 @@ done
 grep -q "^'=HYPERLINK" "$work/report/results.csv" || grep -q "^\"'=HYPERLINK" "$work/report/results.csv" ||
   fail "a formula name is kept as text in results.csv"
 
-sed 's#</body>#<script src="check.js"></script></body>#' "$work/report/index.html" >"$work/report/check.html"
-cat >"$work/report/check.js" <<'JS'
-window.addEventListener('load', function () {
+. "$(dirname "$0")/page_in_browser.sh"
+checked=$(check_report_page "$work" <<'JS'
   var expected = ['--png', '-x.trv', '=HYPERLINK("x")&1.trv', '+1.trv', '@SUM(A1).trv', '<script>window.ran=1;.trv',
                   '<img src=x onerror=window.ran=1>.trv', 'new\nline.trv', '\x1b]0;owned\x07\x1b[31mred.trv',
                   '\u00c0\u00af.trv', '\u00ed\u00a0\u0080.trv', '\u00f5\u0080\u0080\u0080.trv', '\tTab.trv',
@@ -70,16 +69,8 @@ window.addEventListener('load', function () {
   var drawn = 0;
   for (var m = 0; m < images.length; m++) if (images[m].naturalWidth === 384) drawn++;
   lines.push('drawings ' + drawn);
-  var out = document.createElement('pre');
-  out.id = 'checked';
-  out.textContent = lines.join('\n');
-  document.body.appendChild(out);
-});
 JS
-
-. "$(dirname "$0")/page_in_browser.sh"
-checked=$(dump_checked_page "$work")
+)
 printf '%s\n' "$checked"
-[ -n "$checked" ] || fail "the checking script did not run"
 [ "$checked" = "$(printf 'rows 14 of 14\ndrawings 14')" ] || fail "every pupil's row, no script, no element from a name"
 echo "the hostile class's report loads in $browser with every row, no script run and no element from a name"

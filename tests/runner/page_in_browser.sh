@@ -13,3 +13,24 @@ dump_checked_page() {
     }
     sed -n '/<pre id="checked">/,/<\/pre>/p' "$1/dom.html" | sed 's/<[^>]*>//g'
 }
+
+# check_report_page WORK: the class report in WORK/report checked in the browser by the script
+# on the input, statements that run once the page has loaded and leave their findings in an
+# array of lines, lines; prints those lines, and ends the test when the script did not run.
+check_report_page() {
+    sed 's#</body>#<script src="check.js"></script></body>#' "$1/report/index.html" >"$1/report/check.html"
+    {
+        echo "window.addEventListener('load', function () {"
+        cat
+        cat <<'END'
+  var out = document.createElement('pre');
+  out.id = 'checked';
+  out.textContent = lines.join('\n');
+  document.body.appendChild(out);
+});
+END
+    } >"$1/report/check.js"
+    page_checked=$(dump_checked_page "$1")
+    [ -n "$page_checked" ] || { echo "FAILED: the checking script did not run" >&2; exit 1; }
+    printf '%s\n' "$page_checked"
+}

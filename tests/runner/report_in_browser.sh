@@ -33,9 +33,8 @@ status=$?
 set -e
 [ "$status" -eq 1 ] || { echo "expected status 1 (six programs differ), got $status" >&2; exit 1; }
 
-sed 's#</body>#<script src="check.js"></script></body>#' "$work/report/index.html" >"$work/report/check.html"
-cat >"$work/report/check.js" <<'JS'
-window.addEventListener('load', function () {
+. "$(dirname "$0")/page_in_browser.sh"
+checked=$(check_report_page "$work" <<'JS'
   var lines = [];
   var rows = document.querySelectorAll('tbody tr');
   lines.push('rows ' + rows.length);
@@ -63,18 +62,10 @@ window.addEventListener('load', function () {
   lines.push('images ' + images.length);
   for (var k = 0; k < images.length; k++)
     lines.push('image ' + images[k].naturalWidth + 'x' + images[k].naturalHeight);
-  var out = document.createElement('pre');
-  out.id = 'checked';
-  out.textContent = lines.join('\n');
-  document.body.appendChild(out);
-});
 JS
-
-. "$(dirname "$0")/page_in_browser.sh"
-checked=$(dump_checked_page "$work")
+)
 printf '%s\n' "$checked"
 fail() { echo "FAILED: $1" >&2; exit 1; }
-[ -n "$checked" ] || fail "the checking script did not run"
 printf '%s\n' "$checked" | grep -qx 'rows 7' || fail "seven rows"
 printf '%s\n' "$checked" | grep -qx 'images 14' || fail "a drawing and the reference's in every row"
 [ "$(printf '%s\n' "$checked" | grep -c '^image 384x418$')" -eq 14 ] || fail "every image decodes to 384 x 418"

@@ -27,9 +27,8 @@ status=$?
 set -e
 [ "$status" -eq 1 ] || { echo "expected status 1 (two programs miss the task), got $status" >&2; exit 1; }
 
-sed 's#</body>#<script src="check.js"></script></body>#' "$work/report/index.html" >"$work/report/check.html"
-cat >"$work/report/check.js" <<'JS'
-window.addEventListener('load', function () {
+. "$(dirname "$0")/page_in_browser.sh"
+checked=$(check_report_page "$work" <<'JS'
   var lines = [];
   var head = Array.prototype.map.call(document.querySelectorAll('thead th'), function (th) { return th.textContent; });
   var solved = head.indexOf('Solved'), verdict = head.indexOf('Verdict'), target = head.indexOf('Task and difference');
@@ -55,18 +54,10 @@ window.addEventListener('load', function () {
                              Math.abs(box.height - thumb.height) < 3) + ' ' + kinds.join(', '));
   }
   lines.push('scripts ' + document.scripts.length);
-  var out = document.createElement('pre');
-  out.id = 'checked';
-  out.textContent = lines.join('\n');
-  document.body.appendChild(out);
-});
 JS
-
-. "$(dirname "$0")/page_in_browser.sh"
-checked=$(dump_checked_page "$work")
+)
 printf '%s\n' "$checked"
 fail() { echo "FAILED: $1" >&2; exit 1; }
-[ -n "$checked" ] || fail "the checking script did not run"
 printf '%s\n' "$checked" | grep -q '^legend Beside each drawing, .* dashed in red, .* solid in blue\.$' ||
   fail "the legend says in words which line is which"
 printf '%s\n' "$checked" | grep -qx 'scripts 1' || fail "the page has no script of its own, nor one from a name"

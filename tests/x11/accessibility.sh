@@ -51,11 +51,8 @@ QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 QT_ACCESSIBILITY=1
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY
 
-folder=$scratch/program
 lessons=$(dirname "$tarvo")/lessons
-mkdir -p "$folder"
-cp "$tarvo" "$folder/tarvo"
-cp -r "$(dirname "$tarvo")/Language" "$folder/Language"
+copy_program "$tarvo"
 
 read_tree() { /usr/bin/python3 "$tree" "$@"; }
 # value_of KEY FILE: the text of the key, from the file's code page into the tree's UTF-8.

@@ -31,10 +31,7 @@ if command -v openbox >/dev/null 2>&1; then
     sleep 0.5
 fi
 
-folder=$scratch/program
-mkdir -p "$folder"
-cp "$program" "$folder/tarvo"
-cp -r "$(dirname "$program")/Language" "$folder/Language"
+copy_program "$program"
 lesson=$scratch/lesson.trv
 case $case_name in
     in-view)

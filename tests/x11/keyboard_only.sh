@@ -26,10 +26,7 @@ begin_real_window_test xdotool import convert awk
 start_own_display "$scratch" || fail "the virtual X server did not start"
 start_window_manager "$scratch" || { echo "SKIP: no window manager (openbox) to give the window the keyboard"; exit 77; }
 
-folder=$scratch/program
-mkdir -p "$folder"
-cp "$program" "$folder/tarvo"
-cp -r "$(dirname "$program")/Language" "$folder/Language"
+copy_program "$program"
 (cd "$folder" && exec ./tarvo) >"$scratch/tarvo.log" 2>&1 &
 pid=$!
 
@@ -114,21 +111,10 @@ sleep 0.5
 xdotool type --delay 20 "$scratch/square"
 xdotool key Return
 saved=$scratch/square.trv
-tries=0
-until [ -s "$saved" ]; do
-    tries=$((tries + 1))
-    [ "$tries" -lt 100 ] || fail "no file was saved"
-    sleep 0.1
-done
-sleep 0.3
 
 # 7. The program as typed and inserted, and its drawing.
 printf '[\r\n\r\nPAS\r\nROTIRE\r\nREPETA 4 ORI\r\nPAS\r\nROTIRE\r\nSFIRSIT REPETA\r\nCIT NU E_MARGINE\r\nSALT\r\nSFIRSIT CIT\r\n\r\n]\r\n' >"$scratch/expected"
-cmp -s "$saved" "$scratch/expected" || {
-    echo "saved:" >&2; od -c "$saved" >&2
-    echo "expected:" >&2; od -c "$scratch/expected" >&2
-    fail "the file does not hold the program typed by keys"
-}
+file_holds "$saved" "$scratch/expected" "the file does not hold the program typed by keys"
 
 # Client pixel of grid point (X, Y): (273 + 18X, 43 + 18Y). The square drawn, Tarvo jumps
 # down to the edge, (1, 21), drawing nothing; the square's left and bottom sides lie clear of

@@ -17,10 +17,8 @@ begin_real_window_test
 
 start_own_display "$scratch" || fail "the virtual X server did not start"
 
-folder=$scratch/program
-mkdir -p "$folder" "$scratch/config" "$scratch/data"
-cp "$program" "$folder/tarvo"
-cp -r "$(dirname "$program")/Language" "$folder/Language"
+copy_program "$program"
+mkdir -p "$scratch/config" "$scratch/data"
 lesson=$scratch/lesson.trv
 printf '// Ein Quadrat\r\n[\r\nWIEDERHOLE  4 MAL\r\n  SCHRITT\r\n  DREHE\r\nENDE WIEDERHOLE\r\n]\r\n' >"$lesson"
 (cd "$folder" && exec ./tarvo "$lesson") >"$scratch/tarvo.log" 2>&1 &

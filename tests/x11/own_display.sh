@@ -115,6 +115,27 @@ wait_for_window() {
     return 1
 }
 
+# copy_program TARVO copies the program and its Language folder into $scratch/program (folder):
+# a test never writes the build tree's catalogue, whose kept choices would change the next one.
+copy_program() {
+    folder=$scratch/program
+    mkdir -p "$folder"
+    cp "$1" "$folder/tarvo"
+    cp -r "$(dirname "$1")/Language" "$folder/Language"
+}
+
+# file_holds FILE EXPECTED MESSAGE waits up to ten seconds for FILE to be written, then fails
+# with MESSAGE and both files' bytes unless it holds exactly what the file EXPECTED holds.
+file_holds() {
+    wait_for 100 test -s "$1" || fail "no file was saved"
+    sleep 0.3
+    cmp -s "$1" "$2" || {
+        echo "saved:" >&2; od -c "$1" >&2
+        echo "expected:" >&2; od -c "$2" >&2
+        fail "$3"
+    }
+}
+
 # first_window SECONDS PATTERN: the id of the first window wait_for_window finds; returns 1
 # when none comes in time (a pipe into head would hide that).
 first_window() {

@@ -21,10 +21,7 @@ begin_real_window_test xdotool import convert awk
 start_own_display "$scratch" || fail "Xvfb did not start"
 
 # A copy of the program's folder, so that nothing of the build tree is touched.
-folder=$scratch/program
-mkdir -p "$folder"
-cp "$program" "$folder/tarvo"
-cp -r "$(dirname "$program")/Language" "$folder/Language"
+copy_program "$program"
 (cd "$folder" && exec ./tarvo) >"$scratch/tarvo.log" 2>&1 &
 pid=$!
 

@@ -22,10 +22,7 @@ begin_real_window_test
 
 start_own_display "$scratch" || fail "the virtual X server did not start"
 
-folder=$scratch/program
-mkdir -p "$folder"
-cp "$program" "$folder/tarvo"
-cp -r "$(dirname "$program")/Language" "$folder/Language"
+copy_program "$program"
 copy=$XDG_DATA_HOME/tarvo/recovery-0.trv
 saved=$scratch/kept
 

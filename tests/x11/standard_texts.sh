@@ -19,10 +19,7 @@ wm=$!
 sleep 0.5
 
 # A portable copy, the title of German marked so the window shows when it is applied.
-folder=$scratch/program
-mkdir -p "$folder"
-cp "$1" "$folder/tarvo"
-cp -r "$(dirname "$1")/Language" "$folder/Language"
+copy_program "$1"
 sed -i 's/^MainTitle=.*/MainTitle=Tarvo DE/' "$folder/Language/Deutsch.lng"
 
 (cd "$scratch" && exec "$folder/tarvo") >"$scratch/out.log" 2>&1 &

@@ -16,10 +16,8 @@ begin_real_window_test xdotool import convert awk
 
 start_own_display "$scratch" || fail "Xvfb did not start"
 
-folder=$scratch/program
-mkdir -p "$folder" "$scratch/lesson"
-cp "$program" "$folder/tarvo"
-cp -r "$(dirname "$program")/Language" "$folder/Language"
+copy_program "$program"
+mkdir -p "$scratch/lesson"
 cp "$(dirname "$program")/lessons/English/"*.tvt "$scratch/lesson/"
 (cd "$folder" && exec ./tarvo "$scratch/lesson/03-square.tvt") >"$scratch/tarvo.log" 2>&1 &
 pid=$!

@@ -18,10 +18,8 @@ begin_real_window_test
 
 start_own_display "$scratch" || fail "the virtual X server did not start"
 
-folder=$scratch/program
-mkdir -p "$folder" "$scratch/config" "$scratch/data"
-cp "$program" "$folder/tarvo"
-cp -r "$(dirname "$program")/Language" "$folder/Language"
+copy_program "$program"
+mkdir -p "$scratch/config" "$scratch/data"
 (cd "$folder" && XDG_CONFIG_HOME=$scratch/config XDG_DATA_HOME=$scratch/data exec ./tarvo) >"$scratch/tarvo.log" 2>&1 &
 pid=$!
 
@@ -60,18 +58,7 @@ until xdotool search --onlyvisible --name '^(Salvare ca|Save As)$' >/dev/null 2>
 done
 xdotool type --delay 20 "$scratch/typed"
 xdotool key Return
-tries=0
-until [ -s "$saved" ]; do
-    tries=$((tries + 1))
-    [ "$tries" -lt 100 ] || fail "no file was saved"
-    sleep 0.1
-done
-sleep 0.3
 
 printf '[\r\n  PAS\r\n// \272 \272 \376 \r\n]\r\n' >"$scratch/expected"
-cmp -s "$saved" "$scratch/expected" || {
-    echo "saved:" >&2; od -c "$saved" >&2
-    echo "expected:" >&2; od -c "$scratch/expected" >&2
-    fail "the file does not hold what was typed"
-}
+file_holds "$saved" "$scratch/expected" "the file does not hold what was typed"
 echo "PASS: Tab, Shift+Return and the Romanian letters reach the file as the editor shows them"

@@ -5,10 +5,7 @@
 
 # A copy of the program's folder, so that nothing of the build tree is touched; the view's
 # choices are kept in its catalogue.
-folder=$scratch/program
-mkdir -p "$folder"
-cp "$program" "$folder/tarvo"
-cp -r "$(dirname "$program")/Language" "$folder/Language"
+copy_program "$program"
 catalogue=$folder/Language/Language.INI
 
 # Sets $1 to the first visible window whose name matches $2, waiting up to $3 tenths of a
